@@ -1,0 +1,65 @@
+#include "app/RootView.h"
+
+#include <gtkmm/separator.h>
+
+#include "app/ContentSwitch.h"
+#include "screens/ApplicationsView.h"
+#include "screens/Views.h"
+
+namespace velmora {
+namespace {
+
+constexpr int minimumWidth = 1120;
+constexpr int minimumHeight = 720;
+
+Gtk::Separator& divider(Gtk::Orientation orientation) {
+  auto& line = *Gtk::make_managed<Gtk::Separator>(orientation);
+  line.add_css_class("vm-divider");
+  return line;
+}
+
+}  // namespace
+
+RootView::RootView(VelmoraStore& store)
+    : Gtk::Box(Gtk::Orientation::HORIZONTAL, 0), store_(store) {
+  add_css_class("vm-root");
+  set_size_request(minimumWidth, minimumHeight);
+
+  auto& mainColumn = views::vstack(0, {&topBar(), &divider(Gtk::Orientation::HORIZONTAL),
+                                       &content()});
+  mainColumn.set_hexpand(true);
+  append(sidebar());
+  append(divider(Gtk::Orientation::VERTICAL));
+  append(mainColumn);
+
+  showSelection();
+  showScreen();
+}
+
+void RootView::select(Section section) {
+  if (section == selected_) return;
+  selected_ = section;
+  showSelection();
+  showScreen();
+}
+
+Gtk::Widget& RootView::content() {
+  content_ = &views::vstack(0);
+  content_->set_hexpand(true);
+  content_->set_vexpand(true);
+  return *content_;
+}
+
+void RootView::showScreen() {
+  if (Gtk::Widget* old = content_->get_first_child()) content_->remove(*old);
+  Screen screen = buildScreen(selected_, store_, search_);
+  applications_ = screen.applications;
+  content_->append(*screen.widget);
+}
+
+void RootView::searchChanged() {
+  search_ = searchField_->get_text();
+  if (applications_) applications_->setSearch(search_);
+}
+
+}  // namespace velmora

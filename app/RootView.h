@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/label.h>
+
+#include <array>
+
+#include "app/Section.h"
+#include "model/VelmoraStore.h"
+
+namespace velmora {
+
+class ApplicationsView;
+
+// The whole content of a window: the sidebar, and beside it the top bar over the content area.
+// It owns the window's two pieces of view state, the selected section and the search text.
+class RootView : public Gtk::Box {
+ public:
+  using Section = velmora::Section;
+
+  explicit RootView(VelmoraStore& store);
+
+  Section selected() const { return selected_; }
+  const Glib::ustring& search() const { return search_; }
+
+  // What a click on a sidebar row does.
+  void select(Section section);
+
+  // The parts a person looks at and acts on.
+  Gtk::Button& sidebarRow(Section section) { return *rows_[section.value()]; }
+  Gtk::Entry& searchField() { return *searchField_; }
+  Gtk::Label& title() { return *title_; }
+  Gtk::Label& path() { return *path_; }
+  Gtk::Widget& sidebarView() { return *sidebar_; }
+  Gtk::Widget& topBarView() { return *topBar_; }
+  Gtk::Widget* screen() { return content_->get_first_child(); }
+
+ private:
+  Gtk::Widget& sidebar();
+  Gtk::Widget& brandHeader();
+  Gtk::Button& sectionRow(Section section);
+  Gtk::Widget& topBar();
+  Gtk::Widget& titleBlock();
+  Gtk::Widget& searchBox();
+  Gtk::Widget& content();
+
+  void showSelection();
+  void showScreen();
+  void searchChanged();
+
+  VelmoraStore& store_;
+  Section selected_ = Section::command;
+  Glib::ustring search_;
+
+  std::array<Gtk::Button*, 7> rows_{};
+  Gtk::Entry* searchField_ = nullptr;
+  Gtk::Label* title_ = nullptr;
+  Gtk::Label* path_ = nullptr;
+  Gtk::Widget* sidebar_ = nullptr;
+  Gtk::Widget* topBar_ = nullptr;
+  Gtk::Box* content_ = nullptr;
+  ApplicationsView* applications_ = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,83 @@
+#include <glib/gi18n.h>
+
+#include "app/RootView.h"
+#include "screens/Views.h"
+#include "screens/WidthFrame.h"
+
+namespace velmora {
+namespace {
+
+constexpr int sidebarWidth = 240;
+constexpr int symbolColumnWidth = 20;
+
+}  // namespace
+
+Gtk::Widget& RootView::sidebar() {
+  auto& column = views::vstack(16, {&brandHeader()});
+  for (Section section : Section::allCases()) column.append(sectionRow(section));
+  column.append(views::verticalSpacer());
+  auto& footer = views::text(_("LOCAL-FIRST • 0.1.0"),
+                             {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
+  // GTK leaves letter tracking out of a wrapping label's natural width; this line never wraps.
+  footer.set_wrap(false);
+  column.append(footer);
+  column.add_css_class("vm-sidebar");
+  auto& frame = WidthFrame::fixed(column, sidebarWidth);
+  sidebar_ = &frame;
+  return frame;
+}
+
+Gtk::Widget& RootView::brandHeader() {
+  auto& logo = views::text(_("V"), {"vm-logo", "vm-title2", "vm-bold", "vm-gold"});
+  logo.set_xalign(0.5f);
+  logo.set_justify(Gtk::Justification::CENTER);
+  logo.set_valign(Gtk::Align::CENTER);
+
+  auto& wordmark = views::text(_("VELMORA"), {"vm-headline", "vm-black", "vm-gold", "vm-wordmark"});
+  wordmark.set_wrap(false);
+  auto& words = views::vstack(2, {
+                                     &wordmark,
+                                     &views::text(_("Orrin Control Centre"),
+                                                  {"vm-caption", "vm-secondary"}),
+                                 });
+  words.set_valign(Gtk::Align::CENTER);
+
+  auto& header = views::hstack(12, {&logo, &words});
+  header.add_css_class("vm-brand");
+  return header;
+}
+
+Gtk::Button& RootView::sectionRow(Section section) {
+  auto& icon = views::symbol(section.icon());
+  icon.set_size_request(symbolColumnWidth, -1);
+  icon.set_halign(Gtk::Align::FILL);
+  auto& title = views::text(views::ustring(section.rawValue()));
+  title.set_wrap(false);
+
+  auto& button = *Gtk::make_managed<Gtk::Button>();
+  button.set_child(views::hstack(12, {&icon, &title, &views::spacer()}));
+  button.add_css_class("flat");
+  button.add_css_class("vm-row");
+  button.set_tooltip_text({});
+  button.signal_clicked().connect([this, section] { select(section); });
+  rows_[section.value()] = &button;
+  return button;
+}
+
+void RootView::showSelection() {
+  for (Section section : Section::allCases()) {
+    Gtk::Button& row = *rows_[section.value()];
+    auto& title = static_cast<Gtk::Label&>(*row.get_child()->get_first_child()->get_next_sibling());
+    if (section == selected_) {
+      row.add_css_class("vm-selected");
+      title.add_css_class("vm-semibold");
+    } else {
+      row.remove_css_class("vm-selected");
+      title.remove_css_class("vm-semibold");
+    }
+  }
+  title_->set_text(views::ustring(selected_.rawValue()));
+  path_->set_text(Glib::ustring::compose(_("Velmora / %1"), views::ustring(selected_.rawValue())));
+}
+
+}  // namespace velmora

@@ -1,0 +1,76 @@
+#include <glib/gi18n.h>
+#include <gtkmm/windowcontrols.h>
+#include <gtkmm/windowhandle.h>
+
+#include "app/RootView.h"
+#include "screens/Views.h"
+#include "screens/WidthFrame.h"
+
+namespace velmora {
+namespace {
+
+constexpr int barHeight = 68;
+constexpr int searchWidth = 260;
+constexpr int searchHeight = 36;
+
+Gtk::Widget& statusDot() {
+  auto& dot = views::shape({"vm-status-dot"});
+  dot.set_valign(Gtk::Align::CENTER);
+  dot.set_halign(Gtk::Align::CENTER);
+  return dot;
+}
+
+}  // namespace
+
+Gtk::Widget& RootView::topBar() {
+  auto& local = views::text(_("LOCAL"), {"vm-caption", "vm-bold", "vm-green"});
+  local.set_wrap(false);
+  local.set_valign(Gtk::Align::CENTER);
+
+  // The window draws no title bar of its own: this bar drags the window and keeps the
+  // platform's window controls at its trailing edge.
+  auto& controls = *Gtk::make_managed<Gtk::WindowControls>(Gtk::PackType::END);
+  controls.set_valign(Gtk::Align::CENTER);
+
+  auto& bar = views::hstack(14, {&titleBlock(), &views::spacer(), &searchBox(), &statusDot(),
+                                 &local, &controls});
+  bar.add_css_class("vm-topbar");
+  bar.set_size_request(-1, barHeight);
+
+  auto& handle = *Gtk::make_managed<Gtk::WindowHandle>();
+  handle.set_child(bar);
+  handle.set_vexpand(false);
+  topBar_ = &handle;
+  return handle;
+}
+
+Gtk::Widget& RootView::titleBlock() {
+  title_ = &views::text({}, {"vm-title2", "vm-bold"});
+  path_ = &views::text({}, {"vm-caption", "vm-secondary"});
+  title_->set_wrap(false);
+  path_->set_wrap(false);
+  auto& block = views::vstack(2, {title_, path_});
+  block.set_valign(Gtk::Align::CENTER);
+  return block;
+}
+
+Gtk::Widget& RootView::searchBox() {
+  searchField_ = Gtk::make_managed<Gtk::Entry>();
+  searchField_->set_has_frame(false);
+  searchField_->set_placeholder_text(_("Search applications"));
+  searchField_->set_width_chars(1);
+  searchField_->set_hexpand(true);
+  searchField_->set_valign(Gtk::Align::CENTER);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(searchField_->gobj()),
+                                 GTK_ACCESSIBLE_PROPERTY_LABEL, _("Search applications"), -1);
+  searchField_->signal_changed().connect(sigc::mem_fun(*this, &RootView::searchChanged));
+
+  auto& box = views::hstack(0, {searchField_});
+  box.add_css_class("vm-search");
+  box.set_size_request(-1, searchHeight);
+  auto& frame = WidthFrame::fixed(box, searchWidth);
+  frame.set_valign(Gtk::Align::CENTER);
+  return frame;
+}
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Containment as a person means it when typing into a search field: letter case is ignored
+// under the locale's rules (full case folding, with Turkic dotted and dotless i), canonically
+// equivalent texts are equal, diacritics count, and a match covers whole user-perceived
+// characters of the text. Texts are UTF-8; ill-formed bytes read as U+FFFD.
+//
+// The work is split so that a list can be searched per keystroke: each text is folded once
+// into a FoldedText, the search once into a FoldedNeedle, and `contains` is then a substring
+// scan. Both halves must come from folders of the same locale.
+
+// A text folded for searching, with the offsets at which its user-perceived characters begin.
+class FoldedText {
+ public:
+  FoldedText() = default;
+
+  // Canonically decomposed, case-folded UTF-8.
+  const std::string& folded() const { return folded_; }
+
+  // Whether `offset` into folded() lies between two user-perceived characters of the text.
+  bool isBoundary(std::size_t offset) const {
+    return boundaries_.empty() ? offset <= folded_.size() : boundaries_[offset];
+  }
+
+ private:
+  friend class TextFolder;
+
+  std::string folded_;
+  // One flag per offset 0...size; left empty when every offset is a boundary.
+  std::vector<bool> boundaries_;
+};
+
+// A search text folded once, to be tested against many FoldedTexts.
+class FoldedNeedle {
+ public:
+  FoldedNeedle() = default;
+
+  const std::string& folded() const { return folded_; }
+
+ private:
+  friend class TextFolder;
+  friend bool contains(const FoldedText& text, const FoldedNeedle& needle);
+
+  std::string folded_;
+  // Longest proper border of each prefix, for a linear scan of long texts.
+  std::vector<std::size_t> borders_;
+};
+
+// Folds texts and searches under one locale's case rules. Not shared between threads.
+class TextFolder {
+ public:
+  explicit TextFolder(const icu::Locale& locale);
+
+  const icu::Locale& locale() const { return locale_; }
+
+  FoldedText foldText(std::string_view text);
+  FoldedNeedle foldNeedle(std::string_view search) const;
+
+ private:
+  icu::BreakIterator* characters();
+
+  icu::Locale locale_;
+  // Turkic languages fold I to dotless ı and İ to i.
+  bool turkic_ = false;
+  // Made on first use: texts of plain ASCII never need it.
+  std::unique_ptr<icu::BreakIterator> characters_;
+};
+
+// Whether `needle` occurs in `text`, starting and ending between user-perceived characters. An
+// empty needle is in every text.
+bool contains(const FoldedText& text, const FoldedNeedle& needle);
+
+// The locale whose case rules apply to the user's text: the process's character-type locale once
+// it has called setlocale, otherwise ICU's default, which reads the environment.
+icu::Locale currentTextLocale();
+
+// One-off tests; a list searched repeatedly should fold its texts once instead.
+bool localizedCaseInsensitiveContains(std::string_view text, std::string_view search,
+                                      const icu::Locale& locale);
+bool localizedCaseInsensitiveContains(std::string_view text, std::string_view search);
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#include "screens/ApplicationTile.h"
+
+#include "base/FirstCharacter.h"
+#include "screens/Views.h"
+
+namespace velmora {
+namespace {
+
+constexpr int minimumTileWidth = 290;
+constexpr const char* platformSeparator = "  \u2022  ";
+
+Glib::ustring joined(const std::vector<std::string>& platforms) {
+  Glib::ustring line;
+  for (const std::string& platform : platforms) {
+    if (!line.empty()) line += platformSeparator;
+    line += platform;
+  }
+  return line;
+}
+
+Gtk::Label& captionText(std::initializer_list<const char*> styles = {"vm-caption"}) {
+  auto& label = views::text({}, styles);
+  label.set_wrap(false);
+  return label;
+}
+
+}  // namespace
+
+ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, 12) {
+  add_css_class("vm-tile");
+  set_size_request(minimumTileWidth, -1);
+  platforms_ = &views::text({}, {"vm-caption", "vm-secondary"});
+  append(headRow());
+  append(detailRow());
+  append(*platforms_);
+}
+
+Gtk::Widget& ApplicationTile::headRow() {
+  initial_ = &views::text({}, {"vm-badge", "vm-title2", "vm-bold", "vm-gold"});
+  initial_->set_wrap(false);
+  initial_->set_xalign(0.5f);
+  initial_->set_valign(Gtk::Align::CENTER);
+  name_ = &views::text({}, {"vm-headline"});
+  category_ = &views::text({}, {"vm-caption", "vm-secondary"});
+  status_ = &captionText({"vm-caption", "vm-bold"});
+  return views::hstack(views::defaultSpacing,
+                       {initial_, &views::vstack(views::defaultSpacing, {name_, category_}),
+                        &views::spacer(), status_});
+}
+
+Gtk::Widget& ApplicationTile::detailRow() {
+  version_ = &captionText();
+  revenueStatus_ = &captionText();
+  securityStatus_ = &captionText();
+  return views::hstack(views::defaultSpacing, {version_, &views::spacer(), revenueStatus_,
+                                               &views::spacer(), securityStatus_});
+}
+
+void ApplicationTile::show(const ProductApp& app) {
+  initial_->set_text(firstCharacter(app.name));
+  name_->set_text(app.name);
+  category_->set_text(app.category);
+  status_->set_text(app.status);
+  status_->remove_css_class("vm-green");
+  status_->remove_css_class("vm-gold");
+  status_->add_css_class(views::statusStyle(app.status));
+  version_->set_text(views::versionText(app.version));
+  revenueStatus_->set_text(app.revenueStatus);
+  securityStatus_->set_text(app.securityStatus);
+  platforms_->set_text(joined(app.platforms));
+}
+
+}  // namespace velmora

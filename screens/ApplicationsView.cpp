@@ -1,0 +1,68 @@
+#include "screens/ApplicationsView.h"
+
+#include <gtkmm/noselection.h>
+#include <gtkmm/signallistitemfactory.h>
+
+#include "screens/ApplicationTile.h"
+
+namespace velmora {
+namespace {
+
+// Columns stop only where the window does.
+constexpr guint unlimitedColumns = 1024;
+
+Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
+  auto factory = Gtk::SignalListItemFactory::create();
+  factory->signal_setup().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+    item->set_child(*Gtk::make_managed<ApplicationTile>());
+    item->set_activatable(false);
+  });
+  factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+    const auto product = std::dynamic_pointer_cast<ProductItem>(item->get_item());
+    static_cast<ApplicationTile*>(item->get_child())->show(product->app());
+  });
+  return factory;
+}
+
+}  // namespace
+
+ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
+    : store_(store),
+      search_(std::move(search)),
+      products_(ProductList::create()),
+      observer_(store, [this] { rebuild(); }) {
+  set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
+  set_hexpand(true);
+  set_vexpand(true);
+  add_css_class("vm-screen-scroll");
+
+  grid_ = Gtk::make_managed<Gtk::GridView>(Gtk::NoSelection::create(products_), tileFactory());
+  grid_->set_min_columns(1);
+  grid_->set_max_columns(unlimitedColumns);
+  grid_->add_css_class("vm-grid");
+  set_child(*grid_);
+  rebuild();
+}
+
+void ApplicationsView::setSearch(const Glib::ustring& search) {
+  if (search == search_) return;
+  search_ = search;
+  refilter();
+}
+
+std::vector<ProductApp> ApplicationsView::filtered() const {
+  std::vector<ProductApp> shown;
+  for (std::size_t index : products_->shown()) shown.push_back(products_->catalogue()[index]);
+  return shown;
+}
+
+void ApplicationsView::rebuild() {
+  auto catalogue = std::make_shared<const std::vector<ProductApp>>(store_.apps.get());
+  index_.emplace(*catalogue);
+  products_->setCatalogue(std::move(catalogue));
+  refilter();
+}
+
+void ApplicationsView::refilter() { products_->show(index_->filter(search_.raw())); }
+
+}  // namespace velmora

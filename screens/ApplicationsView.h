@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtkmm/gridview.h>
+#include <gtkmm/scrolledwindow.h>
+
+#include <optional>
+
+#include "model/ProductFilter.h"
+#include "model/VelmoraStore.h"
+#include "screens/ProductList.h"
+#include "screens/StoreObserver.h"
+
+namespace velmora {
+
+// Every product as a tile in a lazy grid of as many columns as fit, narrowed by the search text
+// to the products whose name or category contains it.
+class ApplicationsView : public Gtk::ScrolledWindow {
+ public:
+  ApplicationsView(VelmoraStore& store, Glib::ustring search);
+
+  // Refilters the grid in place: tiles keep their identity and the scroll position stays.
+  void setSearch(const Glib::ustring& search);
+  const Glib::ustring& search() const { return search_; }
+
+  // The products shown, in store order.
+  std::vector<ProductApp> filtered() const;
+  Gtk::GridView& grid() { return *grid_; }
+
+ private:
+  void rebuild();
+  void refilter();
+
+  VelmoraStore& store_;
+  Glib::ustring search_;
+  Glib::RefPtr<ProductList> products_;
+  std::optional<ProductSearchIndex> index_;
+  Gtk::GridView* grid_ = nullptr;
+  StoreObserver observer_;
+};
+
+}  // namespace velmora

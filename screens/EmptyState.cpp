@@ -1,0 +1,47 @@
+#include "screens/EmptyState.h"
+
+#include "screens/Views.h"
+#include "screens/WidthFrame.h"
+
+namespace velmora {
+namespace {
+
+constexpr int symbolSize = 52;
+constexpr int detailMaximumWidth = 560;
+
+Gtk::Widget& detailText(const Glib::ustring& detail) {
+  auto& label = views::text(detail, {"vm-secondary"});
+  label.set_justify(Gtk::Justification::CENTER);
+  label.set_xalign(0.5f);
+  label.set_halign(Gtk::Align::CENTER);
+  auto& frame = WidthFrame::maximum(label, detailMaximumWidth);
+  frame.set_halign(Gtk::Align::CENTER);
+  return frame;
+}
+
+}  // namespace
+
+EmptyState::EmptyState(std::string icon, Glib::ustring title, Glib::ustring detail)
+    : Gtk::Box(Gtk::Orientation::VERTICAL),
+      icon(std::move(icon)),
+      title(std::move(title)),
+      detail(std::move(detail)) {
+  add_css_class("vm-empty-state");
+  set_hexpand(true);
+  set_vexpand(true);
+
+  auto& stack = views::vstack(16, {
+                                      &views::symbol(this->icon, {"vm-gold"}, symbolSize),
+                                      &views::text(this->title, {"vm-title", "vm-bold"}),
+                                      &detailText(this->detail),
+                                  });
+  stack.set_halign(Gtk::Align::CENTER);
+  stack.set_valign(Gtk::Align::CENTER);
+  stack.set_vexpand(true);
+  for (Gtk::Widget* child = stack.get_first_child(); child; child = child->get_next_sibling()) {
+    child->set_halign(Gtk::Align::CENTER);
+  }
+  append(stack);
+}
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gtkmm/box.h>
+
+namespace velmora {
+
+// A tile with a gold symbol, a large value, a title and a detail line, all shown verbatim. Tiles
+// side by side share their row's width.
+Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::ustring& title,
+                 const Glib::ustring& detail);
+
+// A row of metric tiles, 14 apart, each as wide as the others.
+Gtk::Box& metricRow(std::initializer_list<Gtk::Widget*> tiles);
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <giomm/listmodel.h>
+#include <glibmm/object.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/ProductApp.h"
+
+namespace velmora {
+
+using Catalogue = std::shared_ptr<const std::vector<ProductApp>>;
+
+// One product of a catalogue, as a list item. The item keeps its catalogue alive.
+class ProductItem : public Glib::Object {
+ public:
+  static Glib::RefPtr<ProductItem> create(Catalogue catalogue, std::size_t index);
+
+  const ProductApp& app() const { return (*catalogue_)[index_]; }
+
+ protected:
+  ProductItem(Catalogue catalogue, std::size_t index);
+
+ private:
+  Catalogue catalogue_;
+  std::size_t index_;
+};
+
+// The products of a catalogue that a view shows, in store order. Items are made only when a
+// view asks for them, and the same product always yields the same item, so a view keeps a
+// product's widget while the list around it changes.
+class ProductList : public Gio::ListModel, public Glib::Object {
+ public:
+  static Glib::RefPtr<ProductList> create();
+
+  // Starts over with a new catalogue, showing all of it.
+  void setCatalogue(Catalogue catalogue);
+  // Shows the products at `indices` (ascending) of the current catalogue.
+  void show(std::vector<std::size_t> indices);
+
+  const std::vector<std::size_t>& shown() const { return shown_; }
+  const std::vector<ProductApp>& catalogue() const { return *catalogue_; }
+
+ protected:
+  ProductList();
+
+  GType get_item_type_vfunc() override;
+  guint get_n_items_vfunc() override;
+  gpointer get_item_vfunc(guint position) override;
+
+ private:
+  Catalogue catalogue_ = std::make_shared<const std::vector<ProductApp>>();
+  std::vector<std::size_t> shown_;
+  mutable std::vector<Glib::RefPtr<ProductItem>> items_;
+};
+
+}  // namespace velmora

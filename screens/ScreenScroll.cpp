@@ -1,0 +1,24 @@
+#include "screens/ScreenScroll.h"
+
+#include <gtkmm/adjustment.h>
+#include <gtkmm/box.h>
+
+namespace velmora {
+
+ScreenScroll::ScreenScroll() {
+  set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
+  set_hexpand(true);
+  set_vexpand(true);
+  add_css_class("vm-screen-scroll");
+}
+
+void ScreenScroll::setContent(Gtk::Widget& content) {
+  const double position = get_vadjustment()->get_value();
+  auto& padding = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+  padding.add_css_class("vm-screen");
+  padding.append(content);
+  set_child(padding);
+  get_vadjustment()->set_value(position);
+}
+
+}  // namespace velmora

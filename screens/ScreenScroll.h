@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtkmm/scrolledwindow.h>
+
+namespace velmora {
+
+// The vertical scroll view every screen sits in, its content 22 in from every edge. It never
+// scrolls sideways.
+class ScreenScroll : public Gtk::ScrolledWindow {
+ public:
+  ScreenScroll();
+
+ protected:
+  // Replaces what the screen shows, keeping the scroll position where it can.
+  void setContent(Gtk::Widget& content);
+};
+
+}  // namespace velmora

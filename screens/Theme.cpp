@@ -1,0 +1,132 @@
+#include "screens/Theme.h"
+
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/icontheme.h>
+#include <gtkmm/settings.h>
+#include <gtkmm/stylecontext.h>
+#include <giomm/resource.h>
+
+#include <cstdio>
+
+// Generated with the stylesheet and icons.
+extern "C" void velmora_register_resource();
+
+namespace velmora::theme {
+namespace {
+
+Gdk::RGBA rgba(float red, float green, float blue, float alpha = 1) {
+  Gdk::RGBA colour;
+  colour.set_rgba(red, green, blue, alpha);
+  return colour;
+}
+
+constexpr const char* resourcePath = "/app/velmora/Velmora";
+
+}  // namespace
+
+// Function-local statics: initialised once, thread-safely, on first use.
+const Gdk::RGBA& gold() {
+  static const Gdk::RGBA colour = rgba(0.96f, 0.72f, 0.18f);
+  return colour;
+}
+
+const Gdk::RGBA& panel() {
+  static const Gdk::RGBA colour = rgba(0.055f, 0.065f, 0.075f);
+  return colour;
+}
+
+const Gdk::RGBA& sidebarBackground() {
+  static const Gdk::RGBA colour = rgba(0.025f, 0.03f, 0.035f);
+  return colour;
+}
+
+const Gdk::RGBA& standardGreen() {
+  static const Gdk::RGBA colour = rgba(48 / 255.0f, 209 / 255.0f, 88 / 255.0f);
+  return colour;
+}
+
+const Gdk::RGBA& secondaryForeground() {
+  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.55f);
+  return colour;
+}
+
+const Gdk::RGBA& unselectedRow() {
+  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.82f);
+  return colour;
+}
+
+const Gdk::RGBA& divider() {
+  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.08f);
+  return colour;
+}
+
+const Gdk::RGBA& topBarBackground() {
+  static const Gdk::RGBA colour = rgba(0, 0, 0, 0.92f);
+  return colour;
+}
+
+std::string colourDefinitions() {
+  const std::pair<const char*, const Gdk::RGBA&> colours[] = {
+      {"vm_gold", gold()},
+      {"vm_panel", panel()},
+      {"vm_sidebar", sidebarBackground()},
+      {"vm_green", standardGreen()},
+      {"vm_secondary", secondaryForeground()},
+      {"vm_unselected", unselectedRow()},
+      {"vm_divider", divider()},
+      {"vm_topbar", topBarBackground()},
+  };
+  std::string out;
+  for (const auto& [name, colour] : colours) {
+    // Gdk::RGBA::to_string() rounds channels to whole numbers; percentages keep the fractions.
+    char line[128];
+    std::snprintf(line, sizeof line, "@define-color %s rgba(%.3f%%, %.3f%%, %.3f%%, %.3f);\n", name,
+                  colour.get_red() * 100, colour.get_green() * 100, colour.get_blue() * 100,
+                  colour.get_alpha());
+    out += line;
+  }
+  return out;
+}
+
+void install() {
+  static const bool registered = (velmora_register_resource(), true);
+  (void)registered;
+  const auto display = Gdk::Display::get_default();
+  Gtk::Settings::get_for_display(display)->property_gtk_application_prefer_dark_theme() = true;
+
+  const auto stylesheet = Gio::Resource::lookup_data_global(std::string(resourcePath) +
+                                                            "/style/style.css");
+  gsize size = 0;
+  const auto* bytes = static_cast<const char*>(stylesheet->get_data(size));
+  const auto provider = Gtk::CssProvider::create();
+  provider->load_from_data(colourDefinitions() + std::string(bytes, size));
+  Gtk::StyleContext::add_provider_for_display(display, provider,
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+
+  Gtk::IconTheme::get_for_display(display)->add_resource_path(std::string(resourcePath) +
+                                                              "/icons");
+}
+
+std::string_view iconName(std::string_view symbolName) {
+  static constexpr std::pair<std::string_view, std::string_view> symbols[] = {
+      {"square.grid.2x2.fill", "vm-square-grid-2x2-fill-symbolic"},
+      {"shippingbox.fill", "vm-shippingbox-fill-symbolic"},
+      {"chart.line.uptrend.xyaxis", "vm-chart-line-uptrend-xyaxis-symbolic"},
+      {"shield.fill", "vm-shield-fill-symbolic"},
+      {"arrow.triangle.2.circlepath", "vm-arrow-triangle-2-circlepath-symbolic"},
+      {"desktopcomputer", "vm-desktopcomputer-symbolic"},
+      {"gearshape.fill", "vm-gearshape-fill-symbolic"},
+      {"sterlingsign.circle.fill", "vm-sterlingsign-circle-fill-symbolic"},
+      {"square.stack.3d.up.fill", "vm-square-stack-3d-up-fill-symbolic"},
+      {"shield.lefthalf.filled", "vm-shield-lefthalf-filled-symbolic"},
+      {"checkmark.shield.fill", "vm-checkmark-shield-fill-symbolic"},
+      {"network.slash", "vm-network-slash-symbolic"},
+      {"doc.text.magnifyingglass", "vm-doc-text-magnifyingglass-symbolic"},
+  };
+  for (const auto& [symbol, icon] : symbols) {
+    if (symbol == symbolName) return icon;
+  }
+  return {};
+}
+
+}  // namespace velmora::theme

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gdkmm/rgba.h>
+
+#include <string>
+#include <string_view>
+
+namespace velmora::theme {
+
+// The accent and the near-black fill behind tiles, cards, rows and the search field. Each is
+// made once, on first use, and only read afterwards.
+const Gdk::RGBA& gold();
+const Gdk::RGBA& panel();
+
+// The platform colours of the dark appearance that GTK does not supply.
+const Gdk::RGBA& sidebarBackground();
+const Gdk::RGBA& standardGreen();
+const Gdk::RGBA& secondaryForeground();
+const Gdk::RGBA& unselectedRow();
+const Gdk::RGBA& divider();
+const Gdk::RGBA& topBarBackground();
+
+// "@define-color" lines for every colour above, for the stylesheet.
+std::string colourDefinitions();
+
+// Loads the stylesheet and the icon set for the whole display and asks for the dark appearance.
+void install();
+
+// The icon-theme name of a symbol name such as "shield.fill"; empty for a name the set lacks.
+std::string_view iconName(std::string_view symbolName);
+
+}  // namespace velmora::theme

@@ -1,0 +1,87 @@
+#include "screens/Views.h"
+
+#include <glib/gi18n.h>
+
+#include "screens/Theme.h"
+
+namespace velmora::views {
+namespace {
+
+// A symbol drawn at the body text's size, as images in running text are.
+constexpr int textSymbolSize = 16;
+
+void addStyles(Gtk::Widget& widget, Styles styles) {
+  for (const char* style : styles) widget.add_css_class(style);
+}
+
+Gtk::Box& stack(Gtk::Orientation orientation, int spacing,
+                std::initializer_list<Gtk::Widget*> children) {
+  auto& box = *Gtk::make_managed<Gtk::Box>(orientation, spacing);
+  for (Gtk::Widget* child : children) box.append(*child);
+  return box;
+}
+
+}  // namespace
+
+Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
+  // Rows centre their children vertically.
+  for (Gtk::Widget* child : children) child->set_valign(Gtk::Align::CENTER);
+  return stack(Gtk::Orientation::HORIZONTAL, spacing, children);
+}
+
+Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
+  return stack(Gtk::Orientation::VERTICAL, spacing, children);
+}
+
+Gtk::Label& text(const Glib::ustring& content, Styles styles) {
+  auto& label = *Gtk::make_managed<Gtk::Label>(content);
+  label.set_wrap(true);
+  label.set_wrap_mode(Pango::WrapMode::WORD_CHAR);
+  // A wrapping label asks for the width of its whole text on one line, and wraps only when its
+  // row cannot give it that.
+  label.set_natural_wrap_mode(Gtk::NaturalWrapMode::NONE);
+  label.set_xalign(0);
+  label.set_halign(Gtk::Align::START);
+  addStyles(label, styles);
+  return label;
+}
+
+Gtk::Image& symbol(std::string_view symbolName, Styles styles, int pixelSize) {
+  // Symbols decorate the text beside them; assistive technologies read that text instead.
+  auto& image = *Gtk::manage(Glib::wrap(GTK_IMAGE(
+      g_object_new(GTK_TYPE_IMAGE, "accessible-role", GTK_ACCESSIBLE_ROLE_PRESENTATION, nullptr))));
+  image.set_from_icon_name(ustring(theme::iconName(symbolName)));
+  image.set_pixel_size(pixelSize > 0 ? pixelSize : textSymbolSize);
+  image.set_halign(Gtk::Align::START);
+  addStyles(image, styles);
+  return image;
+}
+
+Gtk::Widget& shape(Styles styles) {
+  auto& widget = *Gtk::manage(Glib::wrap(GTK_BOX(
+      g_object_new(GTK_TYPE_BOX, "accessible-role", GTK_ACCESSIBLE_ROLE_PRESENTATION, nullptr))));
+  addStyles(widget, styles);
+  return widget;
+}
+
+Gtk::Widget& spacer() {
+  auto& space = *Gtk::make_managed<Gtk::Box>();
+  space.set_hexpand(true);
+  return space;
+}
+
+Gtk::Widget& verticalSpacer() {
+  auto& space = *Gtk::make_managed<Gtk::Box>();
+  space.set_vexpand(true);
+  return space;
+}
+
+Glib::ustring versionText(const Glib::ustring& version) {
+  return Glib::ustring::compose(_("v%1"), version);
+}
+
+const char* statusStyle(std::string_view status) {
+  return status == "Active" ? "vm-green" : "vm-gold";
+}
+
+}  // namespace velmora::views

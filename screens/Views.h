@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtkmm/box.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+
+#include <initializer_list>
+#include <string_view>
+
+// The primitive views every screen is built from: stacks, text, symbols, spacers and the
+// vertical scroll view. Each returns a managed widget for its parent to own.
+namespace velmora::views {
+
+// A style class list such as {"vm-caption", "vm-bold", "vm-secondary"}.
+using Styles = std::initializer_list<const char*>;
+
+Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
+Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
+
+// A UTF-8 text held as a string_view, for the texts above.
+inline Glib::ustring ustring(std::string_view text) { return Glib::ustring(std::string(text)); }
+
+// A text shown as given, wrapping when it has no room, leading-aligned.
+Gtk::Label& text(const Glib::ustring& content, Styles styles = {});
+
+// A symbol image from the app's icon set, sized like the text around it unless told.
+Gtk::Image& symbol(std::string_view symbolName, Styles styles = {}, int pixelSize = 0);
+
+// A drawn shape with no content of its own, such as a status dot; hidden from assistive
+// technologies.
+Gtk::Widget& shape(Styles styles);
+
+// An empty view that takes the free width of its row, or the free height of its column.
+Gtk::Widget& spacer();
+Gtk::Widget& verticalSpacer();
+
+// The label of a version: "v" directly followed by the version.
+Glib::ustring versionText(const Glib::ustring& version);
+
+// The style of a status: green when it is exactly "Active", else gold.
+const char* statusStyle(std::string_view status);
+
+// The platform's default stack spacing.
+inline constexpr int defaultSpacing = 8;
+
+}  // namespace velmora::views

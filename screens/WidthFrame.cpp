@@ -1,0 +1,69 @@
+#include "screens/WidthFrame.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
+    : Glib::ObjectBase("VelmoraWidthFrame"), child_(&child), width_(width), mode_(mode) {
+  child_->set_parent(*this);
+  if (mode_ == Mode::exactly) set_hexpand(false);
+  // A managed frame is destroyed after its GTK object is disposed: let go of the child then.
+  signal_destroy().connect(sigc::mem_fun(*this, &WidthFrame::release));
+}
+
+WidthFrame::~WidthFrame() { release(); }
+
+void WidthFrame::release() {
+  if (!child_) return;
+  child_->unparent();
+  child_ = nullptr;
+}
+
+WidthFrame& WidthFrame::fixed(Gtk::Widget& child, int width) {
+  return *Gtk::make_managed<WidthFrame>(child, width, Mode::exactly);
+}
+
+WidthFrame& WidthFrame::maximum(Gtk::Widget& child, int width) {
+  return *Gtk::make_managed<WidthFrame>(child, width, Mode::atMost);
+}
+
+Gtk::SizeRequestMode WidthFrame::get_request_mode_vfunc() const {
+  return Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH;
+}
+
+// The width the child gets when the frame is offered `offered` (-1: no offer yet).
+int WidthFrame::childWidth(int offered) const {
+  int minimum = 0, natural = 0, ignored = 0;
+  child_->measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
+  const int wanted = mode_ == Mode::exactly ? width_ : std::min(natural, width_);
+  const int room = offered < 0 ? wanted : std::min(wanted, offered);
+  return std::max(room, minimum);
+}
+
+void WidthFrame::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum,
+                               int& natural, int& minimumBaseline, int& naturalBaseline) const {
+  minimumBaseline = naturalBaseline = -1;
+  if (orientation == Gtk::Orientation::HORIZONTAL) {
+    int childMinimum = 0, childNatural = 0, ignored = 0;
+    child_->measure(orientation, -1, childMinimum, childNatural, ignored, ignored);
+    if (mode_ == Mode::exactly) {
+      minimum = natural = std::max(width_, childMinimum);
+    } else {
+      minimum = childMinimum;
+      natural = std::max(childMinimum, std::min(childNatural, width_));
+    }
+    return;
+  }
+  int ignored = 0;
+  child_->measure(orientation, childWidth(forSize), minimum, natural, ignored, ignored);
+}
+
+void WidthFrame::size_allocate_vfunc(int width, int height, int baseline) {
+  const int inner = childWidth(width);
+  // A fixed column keeps its child at the leading edge; a bounded one centres it.
+  const int x = mode_ == Mode::exactly ? 0 : std::max(0, (width - inner) / 2);
+  child_->size_allocate(Gtk::Allocation(x, 0, inner, height), baseline);
+}
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtkmm/widget.h>
+
+namespace velmora {
+
+// Holds one child at a fixed width, or at most a given width, however wide the child's text
+// would like to be: a label's natural width ignores size requests, so the frame measures the
+// child's height for the width it will really get.
+class WidthFrame : public Gtk::Widget {
+ public:
+  enum class Mode { exactly, atMost };
+
+  WidthFrame(Gtk::Widget& child, int width, Mode mode);
+  ~WidthFrame() override;
+
+  static WidthFrame& fixed(Gtk::Widget& child, int width);
+  static WidthFrame& maximum(Gtk::Widget& child, int width);
+
+ protected:
+  Gtk::SizeRequestMode get_request_mode_vfunc() const override;
+  void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                     int& minimumBaseline, int& naturalBaseline) const override;
+  void size_allocate_vfunc(int width, int height, int baseline) override;
+
+ private:
+  int childWidth(int offered) const;
+  void release();
+
+  Gtk::Widget* child_;
+  int width_;
+  Mode mode_;
+};
+
+}  // namespace velmora

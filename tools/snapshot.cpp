@@ -1,0 +1,128 @@
+// Opens the real window at a chosen size, with a chosen section and search text, renders it to
+// a PNG and exits. Run it under a display (xvfb-run works):
+//   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
+#include <gtk/gtk.h>
+#include <gtkmm/init.h>
+#include <gtkmm/label.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/MainWindow.h"
+#include "screens/Theme.h"
+
+namespace {
+
+struct Options {
+  int width = 1120;
+  int height = 720;
+  std::string section = "Command";
+  std::string search;
+  double scale = 1;
+  std::string output;
+  bool dump = false;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--width" && hasValue) options.width = std::atoi(argv[++i]);
+    else if (arg == "--height" && hasValue) options.height = std::atoi(argv[++i]);
+    else if (arg == "--section" && hasValue) options.section = argv[++i];
+    else if (arg == "--search" && hasValue) options.search = argv[++i];
+    else if (arg == "--scale" && hasValue) options.scale = std::atof(argv[++i]);
+    else if (arg == "--dump") options.dump = true;
+    else if (arg.starts_with("--")) return false;
+    else options.output = arg;
+  }
+  return !options.output.empty() && options.scale > 0;
+}
+
+// Lets GTK lay out and paint until the frame clock has ticked a few times.
+void settle(Gtk::Window& window) {
+  int frames = 0;
+  const guint tick = window.add_tick_callback([&frames](const Glib::RefPtr<Gdk::FrameClock>&) {
+    ++frames;
+    return true;
+  });
+  const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+  while (frames < 3 && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, true);
+  window.remove_tick_callback(tick);
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, false);
+}
+
+// Prints each widget with its style classes and bounds in window coordinates, to see where the
+// layout put things.
+void dump(Gtk::Widget& widget, Gtk::Widget& window, int depth) {
+  graphene_rect_t bounds;
+  if (!gtk_widget_compute_bounds(widget.gobj(), window.gobj(), &bounds)) return;
+  std::string classes;
+  for (const auto& name : widget.get_css_classes()) classes += "." + name;
+  std::string label;
+  if (auto* text = dynamic_cast<Gtk::Label*>(&widget)) label = " \"" + text->get_text() + "\"";
+  std::printf("%*s%s%s %.0f,%.0f %.0fx%.0f%s\n", depth * 2, "", G_OBJECT_TYPE_NAME(widget.gobj()),
+              classes.c_str(), bounds.origin.x, bounds.origin.y, bounds.size.width,
+              bounds.size.height, label.c_str());
+  for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling()) {
+    dump(*child, window, depth + 1);
+  }
+}
+
+bool render(Gtk::Window& window, double scale, const std::string& output) {
+  GtkWidget* widget = GTK_WIDGET(window.gobj());
+  const int width = gtk_widget_get_width(widget);
+  const int height = gtk_widget_get_height(widget);
+  GdkPaintable* paintable = gtk_widget_paintable_new(widget);
+  GtkSnapshot* snapshot = gtk_snapshot_new();
+  gtk_snapshot_scale(snapshot, static_cast<float>(scale), static_cast<float>(scale));
+  gdk_paintable_snapshot(paintable, snapshot, width, height);
+  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+  bool saved = false;
+  if (node) {
+    GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
+    const graphene_rect_t bounds = GRAPHENE_RECT_INIT(
+        0, 0, static_cast<float>(width * scale), static_cast<float>(height * scale));
+    GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
+    saved = gdk_texture_save_to_png(texture, output.c_str());
+    g_object_unref(texture);
+    gsk_render_node_unref(node);
+  }
+  g_object_unref(paintable);
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
+                 "[--search TEXT] [--scale S] OUTPUT.png\n");
+    return 2;
+  }
+  const auto section = velmora::Section::fromRawValue(options.section);
+  if (!section) {
+    std::fprintf(stderr, "velmora-snapshot: no section is titled \"%s\"\n", options.section.c_str());
+    return 2;
+  }
+  gtk_init();
+  Gtk::init_gtkmm_internals();
+  velmora::theme::install();
+
+  velmora::VelmoraStore store;
+  auto* window = new velmora::MainWindow(store);
+  window->set_default_size(options.width, options.height);
+  window->rootView().select(*section);
+  window->rootView().searchField().set_text(options.search);
+  window->present();
+  settle(*window);
+
+  if (options.dump) dump(*window, *window, 0);
+  const bool saved = render(*window, options.scale, options.output);
+  if (!saved) std::fprintf(stderr, "velmora-snapshot: could not write %s\n", options.output.c_str());
+  delete window;
+  return saved ? 0 : 1;
+}
