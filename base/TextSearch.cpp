@@ -57,6 +57,12 @@ std::string asciiFolded(std::string_view text) {
   return out;
 }
 
+std::uint64_t byteSet(std::string_view text) {
+  std::uint64_t set = 0;
+  for (char c : text) set |= std::uint64_t{1} << (static_cast<unsigned char>(c) % 64);
+  return set;
+}
+
 icu::StringPiece piece(std::string_view text) {
   return {text.data(), static_cast<int32_t>(text.size())};
 }
@@ -175,6 +181,7 @@ FoldedText TextFolder::foldText(std::string_view text) {
   // In ASCII every byte is a character of its own, but for CR LF.
   if (foldsAsAscii(text, turkic_) && text.find("\r\n") == std::string_view::npos) {
     result.folded_ = asciiFolded(text);
+    result.bytes_ = byteSet(result.folded_);
     return result;
   }
 
@@ -187,6 +194,7 @@ FoldedText TextFolder::foldText(std::string_view text) {
   if (iterator == nullptr || U_FAILURE(status)) {
     // Without character data the best left is to match anywhere.
     appendFolded(result.folded_, text, turkic_, scratch);
+    result.bytes_ = byteSet(result.folded_);
     return result;
   }
 
@@ -212,6 +220,7 @@ FoldedText TextFolder::foldText(std::string_view text) {
     boundaries.resize(folded.size(), false);
     boundaries.push_back(true);
   }
+  result.bytes_ = byteSet(folded);
   return result;
 }
 
@@ -227,6 +236,7 @@ FoldedNeedle TextFolder::foldNeedle(std::string_view search) const {
   }
 
   const std::string& pattern = needle.folded_;
+  needle.bytes_ = byteSet(pattern);
   needle.borders_.assign(pattern.size(), 0);
   std::size_t border = 0;
   for (std::size_t i = 1; i < pattern.size(); ++i) {
@@ -241,7 +251,7 @@ bool contains(const FoldedText& text, const FoldedNeedle& needle) {
   const std::string_view haystack = text.folded();
   const std::string_view pattern = needle.folded();
   if (pattern.empty()) return true;
-  if (pattern.size() > haystack.size()) return false;
+  if (pattern.size() > haystack.size() || (needle.bytes_ & ~text.bytes_) != 0) return false;
   // The first occurrence may start or end inside a character; a later one may not.
   const auto onBoundaries = [&](std::size_t at) {
     return text.isBoundary(at) && text.isBoundary(at + pattern.size());

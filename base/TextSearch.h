@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace velmora {
 // into a FoldedText, the search once into a FoldedNeedle, and `contains` is then a substring
 // scan. Both halves must come from folders of the same locale.
 
+class FoldedNeedle;
+
 // A text folded for searching, with the offsets at which its user-perceived characters begin.
 class FoldedText {
  public:
@@ -35,10 +38,13 @@ class FoldedText {
 
  private:
   friend class TextFolder;
+  friend bool contains(const FoldedText& text, const FoldedNeedle& needle);
 
   std::string folded_;
   // One flag per offset 0...size; left empty when every offset is a boundary.
   std::vector<bool> boundaries_;
+  // Bit b is set when some byte of folded_ is b modulo 64: turns most texts away unread.
+  std::uint64_t bytes_ = 0;
 };
 
 // A search text folded once, to be tested against many FoldedTexts.
@@ -55,6 +61,7 @@ class FoldedNeedle {
   std::string folded_;
   // Longest proper border of each prefix, for a linear scan of long texts.
   std::vector<std::size_t> borders_;
+  std::uint64_t bytes_ = 0;
 };
 
 // Folds texts and searches under one locale's case rules. Not shared between threads.

@@ -66,6 +66,7 @@ TEST(TextSearch, CanonicalEquivalenceAndDiacritics) {
       {"en", "e\u0301", "\u0301", false, "a mark alone"},
       {"en", "ae\u0301b", "e\u0301b", true, "starts on a boundary"},
       {"en", "ae\u0301b", "ae", false, "ends inside a character"},
+      {"en", "e\u0301e", "E", true, "a later occurrence on boundaries"},
       {"en", "\u212b", "\u00e5", true, "angstrom sign is canonically a-ring"},
       {"en", "\u212a", "k", true, "kelvin sign is canonically K"},
   });
