@@ -3,13 +3,22 @@
 #include <gtkmm/noselection.h>
 #include <gtkmm/signallistitemfactory.h>
 
+#include <algorithm>
+
 #include "screens/ApplicationTile.h"
 
 namespace velmora {
 namespace {
 
-// Columns stop only where the window does.
-constexpr guint unlimitedColumns = 1024;
+constexpr int minimumColumnWidth = 290;
+constexpr int columnSpacing = 14;
+constexpr int padding = 22;
+
+// As many columns of at least 290, 14 apart, as fit in `width`, and never fewer than one.
+guint columnsThatFit(int width) {
+  const int columns = (width - 2 * padding + columnSpacing) / (minimumColumnWidth + columnSpacing);
+  return static_cast<guint>(std::max(columns, 1));
+}
 
 Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
   auto factory = Gtk::SignalListItemFactory::create();
@@ -38,10 +47,17 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
 
   grid_ = Gtk::make_managed<Gtk::GridView>(Gtk::NoSelection::create(products_), tileFactory());
   grid_->set_min_columns(1);
-  grid_->set_max_columns(unlimitedColumns);
   grid_->add_css_class("vm-grid");
   set_child(*grid_);
   rebuild();
+}
+
+void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) {
+  // The grid keeps tiles ready for max-columns times a screenful of rows: a cap left high builds
+  // tiles for columns that can never be seen, so it follows the width.
+  const guint columns = columnsThatFit(width);
+  if (grid_->get_max_columns() != columns) grid_->set_max_columns(columns);
+  Gtk::ScrolledWindow::size_allocate_vfunc(width, height, baseline);
 }
 
 void ApplicationsView::setSearch(const Glib::ustring& search) {

@@ -3,6 +3,8 @@
 #include <gtkmm/label.h>
 #include <gtkmm/stylecontext.h>
 
+#include <cmath>
+
 namespace velmora::testing {
 
 void WindowTest::SetUp() {
@@ -34,5 +36,19 @@ graphene_rect_t boundsInWindow(Gtk::Widget& widget) {
 }
 
 Gdk::RGBA textColour(Gtk::Widget& widget) { return widget.get_style_context()->get_color(); }
+
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+
+::testing::AssertionResult sameColour(const Gdk::RGBA& actual, const Gdk::RGBA& expected) {
+  const double step = 1.0 / 255;
+  const bool same = std::abs(actual.get_red() - expected.get_red()) <= step &&
+                    std::abs(actual.get_green() - expected.get_green()) <= step &&
+                    std::abs(actual.get_blue() - expected.get_blue()) <= step &&
+                    std::abs(actual.get_alpha() - expected.get_alpha()) <= step;
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual.to_string() << " is not " << expected.to_string();
+}
 
 }  // namespace velmora::testing

@@ -48,4 +48,7 @@ graphene_rect_t boundsInWindow(Gtk::Widget& widget);
 // The colour GTK draws a widget's text in.
 Gdk::RGBA textColour(Gtk::Widget& widget);
 
+// Whether two colours look the same: every channel within one step of 255.
+::testing::AssertionResult sameColour(const Gdk::RGBA& actual, const Gdk::RGBA& expected);
+
 }  // namespace velmora::testing

@@ -1,0 +1,164 @@
+#include <gtkmm/adjustment.h>
+#include <gtkmm/label.h>
+
+#include <map>
+#include <set>
+
+#include "screens/ApplicationTile.h"
+#include "screens/ApplicationsView.h"
+#include "screens/Theme.h"
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+class ApplicationsViewTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    open(Section::apps);
+  }
+
+  ApplicationsView& view() { return *dynamic_cast<ApplicationsView*>(root().screen()); }
+  std::vector<ApplicationTile*> tiles() { return descendants<ApplicationTile>(view().grid()); }
+
+  std::vector<std::string> shownNames() {
+    std::vector<std::string> names;
+    for (const ProductApp& app : view().filtered()) names.push_back(app.name);
+    return names;
+  }
+
+  // Types into the search field, clicking it first unless it has the keyboard already.
+  void search(std::string_view text) {
+    Gtk::Widget* focus = window->get_focus();
+    if (!focus || !focus->is_ancestor(root().searchField())) person.click(root().searchField());
+    person.type(text);
+  }
+
+  void clearSearch() {
+    while (!root().searchField().get_text().empty()) person.press("BackSpace");
+  }
+
+  // Columns are told apart by where their tiles start.
+  std::size_t columnCount() {
+    std::set<float> starts;
+    for (ApplicationTile* tile : tiles()) starts.insert(boundsInWindow(*tile).origin.x);
+    return starts.size();
+  }
+};
+
+TEST_F(ApplicationsViewTest, ShowsEveryProductInStoreOrder) {
+  std::vector<std::string> names;
+  for (const ProductApp& app : store->apps.get()) names.push_back(app.name);
+  EXPECT_EQ(shownNames(), names);
+  ASSERT_FALSE(tiles().empty());
+  EXPECT_EQ(visibleTexts(*tiles().front()),
+            (std::vector<std::string>{"V", "Velmora", "Control Centre", "Active", "v0.1.0",
+                                      "Unverified", "Local",
+                                      "macOS  \u2022  Windows  \u2022  Linux  \u2022  KavOS"}));
+}
+
+TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
+  store->apps = std::vector<ProductApp>(
+      5000, ProductApp("Product", "Category", "1.0", "Active", {"Linux"}, "N/A", "Local"));
+  settle();
+  EXPECT_EQ(view().filtered().size(), 5000u);
+  EXPECT_LT(tiles().size(), 200u);
+}
+
+TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfAtLeast290AsTheWidthAllows) {
+  for (int width : {1120, 1600, 2400, 3840}) {
+    SCOPED_TRACE(width);
+    person.resize(*window, width, 1000);
+    // The grid gets the window less the sidebar and divider, then 22 of padding each side;
+    // columns are at least 290 wide and 14 apart.
+    const int available = width - 241 - 2 * 22;
+    const auto expected = static_cast<std::size_t>((available + 14) / (290 + 14));
+    EXPECT_EQ(columnCount(), std::min<std::size_t>(expected, store->apps.get().size()));
+    for (ApplicationTile* tile : tiles()) EXPECT_GE(boundsInWindow(*tile).size.width, 290);
+    const auto first = boundsInWindow(*tiles().at(0));
+    const auto second = boundsInWindow(*tiles().at(1));
+    EXPECT_EQ(second.origin.x - (first.origin.x + first.size.width), 14);
+    EXPECT_EQ(first.origin.x - boundsInWindow(view()).origin.x, 22);
+    EXPECT_EQ(first.origin.y - boundsInWindow(view()).origin.y, 22);
+  }
+}
+
+TEST_F(ApplicationsViewTest, TypingNarrowsTheGridAndDeletingRestoresIt) {
+  search("mo");
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Velmora", "The Marrowby", "Felmont"}))
+      << "Velmora by its category, Control Centre";
+  EXPECT_EQ(tiles().size(), 3u);
+  search("n");
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"The Marrowby", "Felmont"}))
+      << "The Marrowby by its category, Monitoring";
+  clearSearch();
+  EXPECT_EQ(root().search(), "");
+  EXPECT_EQ(view().filtered().size(), 20u);
+}
+
+TEST_F(ApplicationsViewTest, OnlyNamesAndCategoriesAreSearched) {
+  search("Development");
+  EXPECT_TRUE(view().filtered().empty()) << "status never matches";
+  EXPECT_TRUE(tiles().empty());
+  EXPECT_TRUE(visibleTexts(view()).empty()) << "no message in an empty grid";
+}
+
+TEST_F(ApplicationsViewTest, TilesKeepTheirIdentityAsTheSearchNarrows) {
+  std::map<std::string, ApplicationTile*> before;
+  for (ApplicationTile* tile : tiles()) before[visibleTexts(*tile).at(1)] = tile;
+  search("velm");
+  ASSERT_EQ(tiles().size(), 1u);
+  EXPECT_EQ(tiles().front(), before.at("Velmora"));
+}
+
+TEST_F(ApplicationsViewTest, TypingKeepsTheScrollPosition) {
+  person.resize(*window, 1120, 720);
+  auto adjustment = view().get_vadjustment();
+  adjustment->set_value(200);
+  settle();
+  search("o");
+  EXPECT_GT(view().filtered().size(), 8u) << "enough tiles left to stay scrolled";
+  EXPECT_EQ(adjustment->get_value(), 200);
+}
+
+TEST_F(ApplicationsViewTest, SearchTypedElsewhereFiltersOnArrival) {
+  open(Section::settings);
+  search("zub");
+  open(Section::apps);
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Zub"}));
+  open(Section::command);
+  open(Section::apps);
+  EXPECT_EQ(root().searchField().get_text(), "zub");
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Zub"}));
+}
+
+TEST_F(ApplicationsViewTest, AssigningNewProductsUpdatesTheGrid) {
+  store->apps = {};
+  settle();
+  EXPECT_TRUE(tiles().empty());
+  store->apps = {ProductApp("\u00e9clair", "Bakery", "", "Paused", {}, "N/A", "Local"),
+                 ProductApp("", "Nameless", "2", "Active", {"Linux"}, "N/A", "Local")};
+  settle();
+  ASSERT_EQ(tiles().size(), 2u);
+  EXPECT_EQ(visibleTexts(*tiles().at(0)),
+            (std::vector<std::string>{"\u00e9", "\u00e9clair", "Bakery", "Paused", "v", "N/A",
+                                      "Local", ""}));
+  EXPECT_EQ(visibleTexts(*tiles().at(1)).at(0), "") << "an empty name gives an empty badge";
+}
+
+TEST_F(ApplicationsViewTest, StatusColoursAsDrawn) {
+  store->apps = {ProductApp("A", "C", "1", "Active", {}, "N/A", "Local"),
+                 ProductApp("B", "C", "1", "Development", {}, "N/A", "Local"),
+                 ProductApp("C", "C", "1", "ACTIVE", {}, "N/A", "Local")};
+  settle();
+  const Gdk::RGBA* expected[] = {&theme::standardGreen(), &theme::gold(), &theme::gold()};
+  ASSERT_EQ(tiles().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto labels = descendants<Gtk::Label>(*tiles()[i]);
+    EXPECT_TRUE(sameColour(textColour(*labels.at(3)), *expected[i])) << i;
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
