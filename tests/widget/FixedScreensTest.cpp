@@ -1,0 +1,189 @@
+#include <gtkmm/button.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+
+#include "screens/ReleasesView.h"
+#include "screens/SecurityView.h"
+#include "screens/SettingsView.h"
+#include "screens/SystemsView.h"
+#include "screens/Theme.h"
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+// The Security, Releases, Systems and Settings screens.
+class ScreensTest : public WindowTest {
+ protected:
+  Gtk::Widget& screen() { return *root().screen(); }
+
+  // Children of the padded stack inside the screen's scroll view.
+  std::vector<Gtk::Widget*> stackChildren() {
+    Gtk::Widget* padding = screen().get_first_child()->get_first_child();
+    std::vector<Gtk::Widget*> children;
+    for (auto* child = padding->get_first_child()->get_first_child(); child;
+         child = child->get_next_sibling()) {
+      children.push_back(child);
+    }
+    return children;
+  }
+
+  std::vector<Gtk::Widget*> withStyle(const char* style) {
+    std::vector<Gtk::Widget*> found;
+    for (auto* box : descendants<Gtk::Box>(screen())) {
+      if (box->has_css_class(style)) found.push_back(box);
+    }
+    return found;
+  }
+};
+
+TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
+  using Severity = SecurityEvent::Severity;
+  open(Section::security);
+  const std::vector<std::string> stance = {
+      "0",     "Verified Breaches", "no verified breach data", "Local",       "Feed",
+      "external telemetry not connected", "Evidence First", "Policy", "events \u2260 compromise"};
+  EXPECT_EQ(visibleTexts(*stackChildren().at(0)), stance);
+  EXPECT_EQ(visibleTexts(*stackChildren().at(1)),
+            (std::vector<std::string>{
+                "Security events", "Only observed evidence should be escalated",
+                "Local monitoring is ready. No verified external incident feed is connected.",
+                "Info"}));
+
+  const auto now = SecurityEvent::Time::clock::now();
+  store->securityEvents = {SecurityEvent(now, "A", Severity::critical, "Same", "Local"),
+                           SecurityEvent(now, "B", Severity::medium, "Same", "Local"),
+                           SecurityEvent(now, "C", Severity::high, "Third", "Local")};
+  settle();
+  EXPECT_EQ(visibleTexts(*stackChildren().at(0)), stance) << "the tiles never follow the data";
+  EXPECT_EQ(visibleTexts(*stackChildren().at(1)),
+            (std::vector<std::string>{"Security events",
+                                      "Only observed evidence should be escalated", "Same",
+                                      "Critical", "Same", "Medium", "Third", "High"}));
+  for (Gtk::Widget* row : withStyle("vm-event-row")) {
+    auto symbols = descendants<Gtk::Image>(*row);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_TRUE(sameColour(textColour(*symbols.front()), theme::gold()));
+    EXPECT_TRUE(descendants<Gtk::Label>(*row).back()->has_css_class("vm-caption"));
+  }
+
+  store->securityEvents = {};
+  settle();
+  EXPECT_EQ(visibleTexts(*stackChildren().at(1)),
+            (std::vector<std::string>{"Security events",
+                                      "Only observed evidence should be escalated"}));
+}
+
+TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {
+  open(Section::security);
+  const std::string summary(600, 'x');
+  store->securityEvents = {SecurityEvent(SecurityEvent::Time::clock::now(), "A",
+                                         SecurityEvent::Severity::info, summary, "Local")};
+  settle();
+  auto row = withStyle("vm-event-row").at(0);
+  auto labels = descendants<Gtk::Label>(*row);
+  EXPECT_EQ(labels.at(0)->get_text().raw(), summary);
+  EXPECT_GT(boundsInWindow(*labels.at(0)).size.height, 2 * boundsInWindow(*labels.at(1)).size.height)
+      << "wrapped onto several lines";
+  EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x + boundsInWindow(*labels.at(1)).size.width,
+              boundsInWindow(*row).origin.x + boundsInWindow(*row).size.width, 0.5)
+      << "the severity stays at the trailing edge";
+}
+
+TEST_F(ScreensTest, ReleasesListsEveryProductWithItsButton) {
+  person.resize(*window, 1600, 2000);
+  open(Section::releases);
+  const auto rows = withStyle("vm-release-row");
+  ASSERT_EQ(rows.size(), 20u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ProductApp& app = store->apps.get()[i];
+    EXPECT_EQ(visibleTexts(*rows[i]), (std::vector<std::string>{app.name, "v" + app.version,
+                                                                app.status, "Open Release"}));
+    auto labels = descendants<Gtk::Label>(*rows[i]);
+    EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
+    EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*rows[i]).origin.x,
+                14 + 210 + 8, 0.5);
+  }
+}
+
+TEST_F(ScreensTest, OpenReleaseChangesNothingAndSearchNeverReachesReleases) {
+  person.resize(*window, 1600, 2000);
+  open(Section::releases);
+  person.click(root().searchField());
+  person.type("zub");
+  EXPECT_EQ(withStyle("vm-release-row").size(), 20u);
+
+  Gtk::Widget* before = root().screen();
+  person.click(*descendants<Gtk::Button>(screen()).at(3));
+  EXPECT_EQ(root().screen(), before);
+  EXPECT_EQ(root().selected(), Section::releases);
+  EXPECT_EQ(store->apps.get().size(), 20u);
+  EXPECT_EQ(withStyle("vm-release-row").size(), 20u);
+}
+
+TEST_F(ScreensTest, ReleasesFollowsTheStore) {
+  open(Section::releases);
+  store->apps = {};
+  settle();
+  EXPECT_TRUE(withStyle("vm-release-row").empty());
+  EXPECT_TRUE(visibleTexts(screen()).empty()) << "no placeholder";
+  store->apps = {ProductApp("Solo", "C", "", "Active", {}, "N/A", "Local")};
+  settle();
+  EXPECT_EQ(visibleTexts(screen()),
+            (std::vector<std::string>{"Solo", "v", "Active", "Open Release"}));
+}
+
+TEST_F(ScreensTest, SystemsListsFourNativeSystemsInOrder) {
+  open(Section::systems);
+  const auto rows = withStyle("vm-system-row");
+  ASSERT_EQ(rows.size(), 4u);
+  const std::pair<const char*, const char*> expected[] = {{"macOS", "SwiftUI + AppKit"},
+                                                          {"Windows", "Win32"},
+                                                          {"Linux", "GTK 4"},
+                                                          {"KavOS", "Native compositor adapter"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(visibleTexts(*rows[i]),
+              (std::vector<std::string>{expected[i].first, expected[i].second, "Native"}));
+    Gtk::Label& native = *descendants<Gtk::Label>(*rows[i]).back();
+    EXPECT_TRUE(sameColour(textColour(native), theme::standardGreen()));
+    EXPECT_TRUE(native.has_css_class("vm-caption") && native.has_css_class("vm-bold"));
+  }
+  store->apps = {};
+  settle();
+  EXPECT_EQ(withStyle("vm-system-row").size(), 4u);
+}
+
+TEST_F(ScreensTest, SettingsStatesTheLocalFirstDefaults) {
+  open(Section::settings);
+  EXPECT_EQ(visibleTexts(screen()),
+            (std::vector<std::string>{"Data & Privacy", "Local-first defaults",
+                                      "External analytics: Off\n"
+                                      "Third-party application SDKs: None\n"
+                                      "Cloud sync: Off\n"
+                                      "Browser shell/WebView: None\n"
+                                      "Real telemetry: connect trusted sources only"}));
+  EXPECT_TRUE(descendants<Gtk::Button>(screen()).empty()) << "nothing on it can be changed";
+  EXPECT_EQ(visibleTexts(screen()).back().size(), 147u);
+}
+
+TEST_F(ScreensTest, EveryScrollingScreenPads22AndNeverScrollsSideways) {
+  for (Section section : {Section::command, Section::apps, Section::security, Section::releases,
+                          Section::systems, Section::settings}) {
+    SCOPED_TRACE(std::string(section.rawValue()));
+    open(section);
+    auto& scroll = dynamic_cast<Gtk::ScrolledWindow&>(screen());
+    Gtk::PolicyType horizontal, vertical;
+    scroll.get_policy(horizontal, vertical);
+    EXPECT_EQ(horizontal, Gtk::PolicyType::NEVER);
+    EXPECT_EQ(vertical, Gtk::PolicyType::AUTOMATIC);
+    auto labels = descendants<Gtk::Label>(scroll);
+    ASSERT_FALSE(labels.empty());
+    const auto area = boundsInWindow(scroll);
+    const auto first = boundsInWindow(*labels.front());
+    EXPECT_GE(first.origin.x - area.origin.x, 22);
+    EXPECT_GE(first.origin.y - area.origin.y, 22);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
