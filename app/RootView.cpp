@@ -20,13 +20,12 @@ Gtk::Separator& divider(Gtk::Orientation orientation) {
 
 }  // namespace
 
-RootView::RootView(VelmoraStore& store)
-    : Gtk::Box(Gtk::Orientation::HORIZONTAL, 0), store_(store) {
+RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL, 0), store_(store) {
   add_css_class("vm-root");
   set_size_request(minimumWidth, minimumHeight);
 
-  auto& mainColumn = views::vstack(0, {&topBar(), &divider(Gtk::Orientation::HORIZONTAL),
-                                       &content()});
+  auto& mainColumn =
+      views::vstack(0, {&topBar(), &divider(Gtk::Orientation::HORIZONTAL), &content()});
   mainColumn.set_hexpand(true);
   append(sidebar());
   append(divider(Gtk::Orientation::VERTICAL));

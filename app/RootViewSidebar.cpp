@@ -35,11 +35,11 @@ Gtk::Widget& RootView::brandHeader() {
 
   auto& wordmark = views::text(_("VELMORA"), {"vm-headline", "vm-black", "vm-gold", "vm-wordmark"});
   wordmark.set_wrap(false);
-  auto& words = views::vstack(2, {
-                                     &wordmark,
-                                     &views::text(_("Orrin Control Centre"),
-                                                  {"vm-caption", "vm-secondary"}),
-                                 });
+  auto& words =
+      views::vstack(2, {
+                           &wordmark,
+                           &views::text(_("Orrin Control Centre"), {"vm-caption", "vm-secondary"}),
+                       });
   words.set_valign(Gtk::Align::CENTER);
 
   auto& header = views::hstack(12, {&logo, &words});

@@ -32,8 +32,8 @@ Gtk::Widget& RootView::topBar() {
   auto& controls = *Gtk::make_managed<Gtk::WindowControls>(Gtk::PackType::END);
   controls.set_valign(Gtk::Align::CENTER);
 
-  auto& bar = views::hstack(14, {&titleBlock(), &views::spacer(), &searchBox(), &statusDot(),
-                                 &local, &controls});
+  auto& bar = views::hstack(
+      14, {&titleBlock(), &views::spacer(), &searchBox(), &statusDot(), &local, &controls});
   bar.add_css_class("vm-topbar");
   bar.set_size_request(-1, barHeight);
 

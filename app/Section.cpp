@@ -33,8 +33,12 @@ const std::array<Section, 7>& Section::allCases() {
   return cases;
 }
 
-std::string_view Section::rawValue() const { return table[value_].rawValue; }
+std::string_view Section::rawValue() const {
+  return table[value_].rawValue;
+}
 
-std::string_view Section::icon() const { return table[value_].icon; }
+std::string_view Section::icon() const {
+  return table[value_].icon;
+}
 
 }  // namespace velmora

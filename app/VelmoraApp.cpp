@@ -5,7 +5,9 @@
 
 namespace velmora {
 
-Glib::RefPtr<VelmoraApp> VelmoraApp::create() { return Glib::make_refptr_for_instance(new VelmoraApp); }
+Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
+  return Glib::make_refptr_for_instance(new VelmoraApp);
+}
 
 VelmoraApp::VelmoraApp() : Gtk::Application("app.velmora.Velmora") {}
 
@@ -15,7 +17,9 @@ void VelmoraApp::on_startup() {
   theme::install();
 }
 
-void VelmoraApp::on_activate() { openWindow().present(); }
+void VelmoraApp::on_activate() {
+  openWindow().present();
+}
 
 MainWindow& VelmoraApp::openWindow() {
   auto* window = new MainWindow(*store_);

@@ -40,6 +40,8 @@ bool canonicallyEqual(std::string_view a, std::string_view b) {
   return canonicalForm(a) == canonicalForm(b);
 }
 
-void hashCanonical(Hasher& hasher, std::string_view text) { hasher.combine(canonicalForm(text)); }
+void hashCanonical(Hasher& hasher, std::string_view text) {
+  hasher.combine(canonicalForm(text));
+}
 
 }  // namespace velmora

@@ -11,7 +11,8 @@ std::string firstCharacter(std::string_view text) {
   if (text.empty()) return {};
   // An ASCII letter followed by ASCII is a whole character on its own.
   const auto first = static_cast<unsigned char>(text[0]);
-  if (first < 0x80 && first != '\r' && (text.size() == 1 || static_cast<unsigned char>(text[1]) < 0x80)) {
+  if (first < 0x80 && first != '\r' &&
+      (text.size() == 1 || static_cast<unsigned char>(text[1]) < 0x80)) {
     return std::string(text.substr(0, 1));
   }
   UErrorCode status = U_ZERO_ERROR;

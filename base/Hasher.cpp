@@ -39,10 +39,16 @@ void Hasher::combine(std::span<const std::byte> bytes) {
   combine(static_cast<std::uint64_t>(bytes.size()));
 }
 
-void Hasher::combine(std::string_view text) { combine(std::as_bytes(std::span(text))); }
+void Hasher::combine(std::string_view text) {
+  combine(std::as_bytes(std::span(text)));
+}
 
-void Hasher::combine(std::uint64_t value) { state_ = mix(state_ ^ mix(value)); }
+void Hasher::combine(std::uint64_t value) {
+  state_ = mix(state_ ^ mix(value));
+}
 
-std::size_t Hasher::finalize() const { return static_cast<std::size_t>(mix(state_)); }
+std::size_t Hasher::finalize() const {
+  return static_cast<std::size_t>(mix(state_));
+}
 
 }  // namespace velmora

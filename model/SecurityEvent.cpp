@@ -17,7 +17,9 @@ std::optional<SecurityEvent::Severity> SecurityEvent::Severity::fromRawValue(
   return std::nullopt;
 }
 
-std::string_view SecurityEvent::Severity::rawValue() const { return rawValues[value_]; }
+std::string_view SecurityEvent::Severity::rawValue() const {
+  return rawValues[value_];
+}
 
 SecurityEvent::SecurityEvent(Time time, std::string app, Severity severity, std::string summary,
                              std::string source)

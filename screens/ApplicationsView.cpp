@@ -79,6 +79,8 @@ void ApplicationsView::rebuild() {
   refilter();
 }
 
-void ApplicationsView::refilter() { products_->show(index_->filter(search_.raw())); }
+void ApplicationsView::refilter() {
+  products_->show(index_->filter(search_.raw()));
+}
 
 }  // namespace velmora

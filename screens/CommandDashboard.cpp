@@ -16,15 +16,15 @@ constexpr std::size_t priorityCount = 10;
 constexpr int nameColumnWidth = 210;
 
 Gtk::Widget& productRow(const ProductApp& app) {
-  return views::hstack(views::defaultSpacing,
-                       {
-                           &WidthFrame::fixed(views::text(app.name, {"vm-semibold"}),
-                                              nameColumnWidth),
-                           &views::text(app.category, {"vm-secondary"}),
-                           &views::spacer(),
-                           &views::text(views::versionText(app.version), {"vm-gold"}),
-                           &views::text(app.status, {views::statusStyle(app.status)}),
-                       });
+  return views::hstack(
+      views::defaultSpacing,
+      {
+          &WidthFrame::fixed(views::text(app.name, {"vm-semibold"}), nameColumnWidth),
+          &views::text(app.category, {"vm-secondary"}),
+          &views::spacer(),
+          &views::text(views::versionText(app.version), {"vm-gold"}),
+          &views::text(app.status, {views::statusStyle(app.status)}),
+      });
 }
 
 }  // namespace
@@ -34,7 +34,9 @@ CommandDashboard::CommandDashboard(VelmoraStore& store)
   rebuild();
 }
 
-void CommandDashboard::rebuild() { setContent(views::vstack(18, {&metricRow(), &priorityCard()})); }
+void CommandDashboard::rebuild() {
+  setContent(views::vstack(18, {&metricRow(), &priorityCard()}));
+}
 
 Gtk::Widget& CommandDashboard::metricRow() {
   return velmora::metricRow({

@@ -16,7 +16,8 @@ Glib::RefPtr<ProductList> ProductList::create() {
   return Glib::make_refptr_for_instance(new ProductList);
 }
 
-ProductList::ProductList() : Glib::ObjectBase(typeid(ProductList)), Gio::ListModel(), Glib::Object() {}
+ProductList::ProductList()
+    : Glib::ObjectBase(typeid(ProductList)), Gio::ListModel(), Glib::Object() {}
 
 void ProductList::setCatalogue(Catalogue catalogue) {
   const auto removed = static_cast<guint>(shown_.size());
@@ -30,8 +31,8 @@ void ProductList::setCatalogue(Catalogue catalogue) {
 void ProductList::show(std::vector<std::size_t> indices) {
   // Report only the span between the first and the last difference: the items outside it, and
   // the widgets showing them, stay as they are.
-  const auto [oldEnd, newEnd] = std::mismatch(shown_.rbegin(), shown_.rend(), indices.rbegin(),
-                                              indices.rend());
+  const auto [oldEnd, newEnd] =
+      std::mismatch(shown_.rbegin(), shown_.rend(), indices.rbegin(), indices.rend());
   const auto suffix = static_cast<std::size_t>(std::distance(shown_.rbegin(), oldEnd));
   const auto [oldFirst, newFirst] =
       std::mismatch(shown_.begin(), shown_.end() - static_cast<std::ptrdiff_t>(suffix),
@@ -46,9 +47,13 @@ void ProductList::show(std::vector<std::size_t> indices) {
   }
 }
 
-GType ProductList::get_item_type_vfunc() { return G_TYPE_OBJECT; }
+GType ProductList::get_item_type_vfunc() {
+  return G_TYPE_OBJECT;
+}
 
-guint ProductList::get_n_items_vfunc() { return static_cast<guint>(shown_.size()); }
+guint ProductList::get_n_items_vfunc() {
+  return static_cast<guint>(shown_.size());
+}
 
 gpointer ProductList::get_item_vfunc(guint position) {
   if (position >= shown_.size()) return nullptr;

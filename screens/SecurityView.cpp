@@ -36,7 +36,9 @@ SecurityView::SecurityView(VelmoraStore& store)
   rebuild();
 }
 
-void SecurityView::rebuild() { setContent(views::vstack(16, {&stanceRow(), &eventsCard()})); }
+void SecurityView::rebuild() {
+  setContent(views::vstack(16, {&stanceRow(), &eventsCard()}));
+}
 
 Gtk::Widget& SecurityView::eventsCard() {
   std::vector<Gtk::Widget*> rows;

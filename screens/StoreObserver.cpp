@@ -6,7 +6,8 @@ namespace velmora {
 
 StoreObserver::StoreObserver(VelmoraStore& store, std::function<void()> rebuild)
     : rebuild_(std::move(rebuild)),
-      announcement_(store.objectWillChange.connect(sigc::mem_fun(*this, &StoreObserver::schedule))) {}
+      announcement_(
+          store.objectWillChange.connect(sigc::mem_fun(*this, &StoreObserver::schedule))) {}
 
 StoreObserver::~StoreObserver() {
   announcement_.disconnect();

@@ -10,17 +10,19 @@ namespace {
 Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
   auto& native = views::text(_("Native"), {"vm-caption", "vm-bold", "vm-green"});
   native.set_wrap(false);
-  auto& names = views::vstack(views::defaultSpacing,
-                              {
-                                  &views::text(views::ustring(platform), {"vm-headline"}),
-                                  &views::text(views::ustring(stack), {"vm-caption", "vm-secondary"}),
-                              });
-  auto& row = views::hstack(views::defaultSpacing, {
-                                                       &views::symbol("desktopcomputer", {"vm-gold"}),
-                                                       &names,
-                                                       &views::spacer(),
-                                                       &native,
-                                                   });
+  auto& names =
+      views::vstack(views::defaultSpacing,
+                    {
+                        &views::text(views::ustring(platform), {"vm-headline"}),
+                        &views::text(views::ustring(stack), {"vm-caption", "vm-secondary"}),
+                    });
+  auto& row =
+      views::hstack(views::defaultSpacing, {
+                                               &views::symbol("desktopcomputer", {"vm-gold"}),
+                                               &names,
+                                               &views::spacer(),
+                                               &native,
+                                           });
   row.add_css_class("vm-system-row");
   return row;
 }

@@ -1,10 +1,10 @@
 #include "screens/Theme.h"
 
+#include <giomm/resource.h>
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/icontheme.h>
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
-#include <giomm/resource.h>
 
 #include <cstdio>
 
@@ -94,8 +94,8 @@ void install() {
   const auto display = Gdk::Display::get_default();
   Gtk::Settings::get_for_display(display)->property_gtk_application_prefer_dark_theme() = true;
 
-  const auto stylesheet = Gio::Resource::lookup_data_global(std::string(resourcePath) +
-                                                            "/style/style.css");
+  const auto stylesheet =
+      Gio::Resource::lookup_data_global(std::string(resourcePath) + "/style/style.css");
   gsize size = 0;
   const auto* bytes = static_cast<const char*>(stylesheet->get_data(size));
   const auto provider = Gtk::CssProvider::create();
@@ -103,8 +103,7 @@ void install() {
   Gtk::StyleContext::add_provider_for_display(display, provider,
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 
-  Gtk::IconTheme::get_for_display(display)->add_resource_path(std::string(resourcePath) +
-                                                              "/icons");
+  Gtk::IconTheme::get_for_display(display)->add_resource_path(std::string(resourcePath) + "/icons");
 }
 
 std::string_view iconName(std::string_view symbolName) {

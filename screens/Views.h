@@ -18,7 +18,9 @@ Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children = {})
 Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
 
 // A UTF-8 text held as a string_view, for the texts above.
-inline Glib::ustring ustring(std::string_view text) { return Glib::ustring(std::string(text)); }
+inline Glib::ustring ustring(std::string_view text) {
+  return Glib::ustring(std::string(text));
+}
 
 // A text shown as given, wrapping when it has no room, leading-aligned.
 Gtk::Label& text(const Glib::ustring& content, Styles styles = {});

@@ -12,7 +12,9 @@ WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
   signal_destroy().connect(sigc::mem_fun(*this, &WidthFrame::release));
 }
 
-WidthFrame::~WidthFrame() { release(); }
+WidthFrame::~WidthFrame() {
+  release();
+}
 
 void WidthFrame::release() {
   if (!child_) return;

@@ -28,14 +28,22 @@ bool parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--width" && hasValue) options.width = std::atoi(argv[++i]);
-    else if (arg == "--height" && hasValue) options.height = std::atoi(argv[++i]);
-    else if (arg == "--section" && hasValue) options.section = argv[++i];
-    else if (arg == "--search" && hasValue) options.search = argv[++i];
-    else if (arg == "--scale" && hasValue) options.scale = std::atof(argv[++i]);
-    else if (arg == "--dump") options.dump = true;
-    else if (arg.starts_with("--")) return false;
-    else options.output = arg;
+    if (arg == "--width" && hasValue)
+      options.width = std::atoi(argv[++i]);
+    else if (arg == "--height" && hasValue)
+      options.height = std::atoi(argv[++i]);
+    else if (arg == "--section" && hasValue)
+      options.section = argv[++i];
+    else if (arg == "--search" && hasValue)
+      options.search = argv[++i];
+    else if (arg == "--scale" && hasValue)
+      options.scale = std::atof(argv[++i]);
+    else if (arg == "--dump")
+      options.dump = true;
+    else if (arg.starts_with("--"))
+      return false;
+    else
+      options.output = arg;
   }
   return !options.output.empty() && options.scale > 0;
 }
@@ -82,8 +90,8 @@ bool render(Gtk::Window& window, double scale, const std::string& output) {
   bool saved = false;
   if (node) {
     GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
-    const graphene_rect_t bounds = GRAPHENE_RECT_INIT(
-        0, 0, static_cast<float>(width * scale), static_cast<float>(height * scale));
+    const graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width * scale),
+                                                      static_cast<float>(height * scale));
     GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
     saved = gdk_texture_save_to_png(texture, output.c_str());
     g_object_unref(texture);
@@ -105,7 +113,8 @@ int main(int argc, char** argv) {
   }
   const auto section = velmora::Section::fromRawValue(options.section);
   if (!section) {
-    std::fprintf(stderr, "velmora-snapshot: no section is titled \"%s\"\n", options.section.c_str());
+    std::fprintf(stderr, "velmora-snapshot: no section is titled \"%s\"\n",
+                 options.section.c_str());
     return 2;
   }
   gtk_init();
@@ -122,7 +131,8 @@ int main(int argc, char** argv) {
 
   if (options.dump) dump(*window, *window, 0);
   const bool saved = render(*window, options.scale, options.output);
-  if (!saved) std::fprintf(stderr, "velmora-snapshot: could not write %s\n", options.output.c_str());
+  if (!saved)
+    std::fprintf(stderr, "velmora-snapshot: could not write %s\n", options.output.c_str());
   delete window;
   return saved ? 0 : 1;
 }

@@ -36,7 +36,9 @@ TEST(ProductApp, ChangingAnyFieldInACopyBreaksEquality) {
       [](ProductApp& p) { p.category = "Other"; },
       [](ProductApp& p) { p.version = "0.1.1"; },
       [](ProductApp& p) { p.status = "active"; },
-      [](ProductApp& p) { p.platforms = {"Linux", "macOS"}; },
+      [](ProductApp& p) {
+        p.platforms = {"Linux", "macOS"};
+      },
       [](ProductApp& p) { p.platforms.push_back("iOS"); },
       [](ProductApp& p) { p.revenueStatus = "N/A"; },
       [](ProductApp& p) { p.securityStatus = "Remote"; },

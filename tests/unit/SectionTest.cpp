@@ -9,9 +9,12 @@ namespace {
 
 TEST(Section, TableInOrder) {
   const std::pair<std::string_view, std::string_view> expected[] = {
-      {"Command", "square.grid.2x2.fill"},     {"Applications", "shippingbox.fill"},
-      {"Revenue", "chart.line.uptrend.xyaxis"}, {"Security", "shield.fill"},
-      {"Releases", "arrow.triangle.2.circlepath"}, {"Systems", "desktopcomputer"},
+      {"Command", "square.grid.2x2.fill"},
+      {"Applications", "shippingbox.fill"},
+      {"Revenue", "chart.line.uptrend.xyaxis"},
+      {"Security", "shield.fill"},
+      {"Releases", "arrow.triangle.2.circlepath"},
+      {"Systems", "desktopcomputer"},
       {"Settings", "gearshape.fill"},
   };
   const auto& all = Section::allCases();

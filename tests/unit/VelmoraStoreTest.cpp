@@ -20,7 +20,12 @@ struct Row {
 
 const std::vector<Row>& catalogue() {
   static const std::vector<Row> rows = {
-      {"Velmora", "Control Centre", "0.1.0", "Active", {"macOS", "Windows", "Linux", "KavOS"}, "Unverified"},
+      {"Velmora",
+       "Control Centre",
+       "0.1.0",
+       "Active",
+       {"macOS", "Windows", "Linux", "KavOS"},
+       "Unverified"},
       {"The Marrowby", "Monitoring", "2.0.0", "Active", {"iOS"}, "Unverified"},
       {"Zub", "Boxing & Fitness", "2.0.0", "Active", {"iOS"}, "Unverified"},
       {"Felmont", "Streetwear", "1.3.2", "Active", {"macOS", "iOS"}, "Unverified"},
@@ -74,8 +79,9 @@ TEST(VelmoraStoreSeed, Counts) {
   EXPECT_EQ(statuses, (std::map<std::string, int>{{"Active", 5}, {"Development", 15}}));
   EXPECT_EQ(revenue, (std::map<std::string, int>{{"Unverified", 14}, {"N/A", 6}}));
   EXPECT_EQ(security, (std::map<std::string, int>{{"Local", 20}}));
-  EXPECT_EQ(platforms, (std::map<std::string, int>{
-                           {"macOS", 17}, {"iOS", 15}, {"KavOS", 3}, {"Windows", 2}, {"Linux", 1}}));
+  EXPECT_EQ(platforms,
+            (std::map<std::string, int>{
+                {"macOS", 17}, {"iOS", 15}, {"KavOS", 3}, {"Windows", 2}, {"Linux", 1}}));
   EXPECT_EQ(entries, 38);
 }
 

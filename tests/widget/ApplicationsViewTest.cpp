@@ -52,10 +52,10 @@ TEST_F(ApplicationsViewTest, ShowsEveryProductInStoreOrder) {
   for (const ProductApp& app : store->apps.get()) names.push_back(app.name);
   EXPECT_EQ(shownNames(), names);
   ASSERT_FALSE(tiles().empty());
-  EXPECT_EQ(visibleTexts(*tiles().front()),
-            (std::vector<std::string>{"V", "Velmora", "Control Centre", "Active", "v0.1.0",
-                                      "Unverified", "Local",
-                                      "macOS  \u2022  Windows  \u2022  Linux  \u2022  KavOS"}));
+  EXPECT_EQ(
+      visibleTexts(*tiles().front()),
+      (std::vector<std::string>{"V", "Velmora", "Control Centre", "Active", "v0.1.0", "Unverified",
+                                "Local", "macOS  \u2022  Windows  \u2022  Linux  \u2022  KavOS"}));
 }
 
 TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
@@ -157,6 +157,30 @@ TEST_F(ApplicationsViewTest, StatusColoursAsDrawn) {
   for (std::size_t i = 0; i < 3; ++i) {
     auto labels = descendants<Gtk::Label>(*tiles()[i]);
     EXPECT_TRUE(sameColour(textColour(*labels.at(3)), *expected[i])) << i;
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(ApplicationsViewTest, PastedTextOfAnyKindFiltersWithoutHanging) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"   ", 0},  // spaces are not empty: no name or category holds three
+      {" ", 10},   // The Marrowby, and the nine categories of two words
+      // A pasted wall of text, up to what GTK's entry holds (65,535 characters).
+      {std::string(60 * 1024, 'a'), 0},
+      {"\u0645\u0631\u062d\u0628\u0627", 0},  // right-to-left text
+      {"\U0001F469\u200D\U0001F4BB", 0},      // an emoji sequence
+  };
+  for (const auto& [text, shown] : cases) {
+    SCOPED_TRACE(text.substr(0, 16));
+    root().searchField().set_text("");
+    person.paste(root().searchField(), text);
+    EXPECT_TRUE(root().search().raw() == text) << "the search is the text as pasted";
+    EXPECT_EQ(view().filtered().size(), shown);
   }
 }
 

@@ -38,11 +38,11 @@ class CommandDashboardTest : public WindowTest {
 
 TEST_F(CommandDashboardTest, ShowsFourTilesWithTheirTexts) {
   ASSERT_NE(dynamic_cast<CommandDashboard*>(&screen()), nullptr);
-  EXPECT_EQ(visibleTexts(metricRow()),
-            (std::vector<std::string>{"20", "Tracked Products", "apps & systems", "\u2014",
-                                      "Verified Revenue", "connect a trusted ledger", "Local",
-                                      "Security", "no verified incident feed", "5", "Platforms",
-                                      "native targets"}));
+  EXPECT_EQ(
+      visibleTexts(metricRow()),
+      (std::vector<std::string>{"20", "Tracked Products", "apps & systems", "\u2014",
+                                "Verified Revenue", "connect a trusted ledger", "Local", "Security",
+                                "no verified incident feed", "5", "Platforms", "native targets"}));
 }
 
 TEST_F(CommandDashboardTest, TilesShareTheRowsWidth) {
@@ -63,11 +63,11 @@ TEST_F(CommandDashboardTest, CardListsTheFirstTenProductsInStoreOrder) {
   ASSERT_EQ(rows().size(), 10u);
   for (std::size_t i = 0; i < 10; ++i) {
     const ProductApp& app = store->apps.get()[i];
-    EXPECT_EQ(rowTexts(i), (std::vector<std::string>{app.name, app.category, "v" + app.version,
-                                                     app.status}));
+    EXPECT_EQ(rowTexts(i),
+              (std::vector<std::string>{app.name, app.category, "v" + app.version, app.status}));
   }
-  EXPECT_EQ(rowTexts(7), (std::vector<std::string>{"KavrinOS", "Operating System", "v11",
-                                                   "Development"}));
+  EXPECT_EQ(rowTexts(7),
+            (std::vector<std::string>{"KavrinOS", "Operating System", "v11", "Development"}));
 }
 
 TEST_F(CommandDashboardTest, FollowsTheStoreAfterItAnnouncesAChange) {

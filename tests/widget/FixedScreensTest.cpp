@@ -40,15 +40,21 @@ class ScreensTest : public WindowTest {
 TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
   using Severity = SecurityEvent::Severity;
   open(Section::security);
-  const std::vector<std::string> stance = {
-      "0",     "Verified Breaches", "no verified breach data", "Local",       "Feed",
-      "external telemetry not connected", "Evidence First", "Policy", "events \u2260 compromise"};
+  const std::vector<std::string> stance = {"0",
+                                           "Verified Breaches",
+                                           "no verified breach data",
+                                           "Local",
+                                           "Feed",
+                                           "external telemetry not connected",
+                                           "Evidence First",
+                                           "Policy",
+                                           "events \u2260 compromise"};
   EXPECT_EQ(visibleTexts(*stackChildren().at(0)), stance);
-  EXPECT_EQ(visibleTexts(*stackChildren().at(1)),
-            (std::vector<std::string>{
-                "Security events", "Only observed evidence should be escalated",
-                "Local monitoring is ready. No verified external incident feed is connected.",
-                "Info"}));
+  EXPECT_EQ(
+      visibleTexts(*stackChildren().at(1)),
+      (std::vector<std::string>{
+          "Security events", "Only observed evidence should be escalated",
+          "Local monitoring is ready. No verified external incident feed is connected.", "Info"}));
 
   const auto now = SecurityEvent::Time::clock::now();
   store->securityEvents = {SecurityEvent(now, "A", Severity::critical, "Same", "Local"),
@@ -56,10 +62,10 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
                            SecurityEvent(now, "C", Severity::high, "Third", "Local")};
   settle();
   EXPECT_EQ(visibleTexts(*stackChildren().at(0)), stance) << "the tiles never follow the data";
-  EXPECT_EQ(visibleTexts(*stackChildren().at(1)),
-            (std::vector<std::string>{"Security events",
-                                      "Only observed evidence should be escalated", "Same",
-                                      "Critical", "Same", "Medium", "Third", "High"}));
+  EXPECT_EQ(
+      visibleTexts(*stackChildren().at(1)),
+      (std::vector<std::string>{"Security events", "Only observed evidence should be escalated",
+                                "Same", "Critical", "Same", "Medium", "Third", "High"}));
   for (Gtk::Widget* row : withStyle("vm-event-row")) {
     auto symbols = descendants<Gtk::Image>(*row);
     ASSERT_EQ(symbols.size(), 1u);
@@ -69,9 +75,9 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
 
   store->securityEvents = {};
   settle();
-  EXPECT_EQ(visibleTexts(*stackChildren().at(1)),
-            (std::vector<std::string>{"Security events",
-                                      "Only observed evidence should be escalated"}));
+  EXPECT_EQ(
+      visibleTexts(*stackChildren().at(1)),
+      (std::vector<std::string>{"Security events", "Only observed evidence should be escalated"}));
 }
 
 TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {
@@ -83,7 +89,8 @@ TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {
   auto row = withStyle("vm-event-row").at(0);
   auto labels = descendants<Gtk::Label>(*row);
   EXPECT_EQ(labels.at(0)->get_text().raw(), summary);
-  EXPECT_GT(boundsInWindow(*labels.at(0)).size.height, 2 * boundsInWindow(*labels.at(1)).size.height)
+  EXPECT_GT(boundsInWindow(*labels.at(0)).size.height,
+            2 * boundsInWindow(*labels.at(1)).size.height)
       << "wrapped onto several lines";
   EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x + boundsInWindow(*labels.at(1)).size.width,
               boundsInWindow(*row).origin.x + boundsInWindow(*row).size.width, 0.5)
@@ -97,8 +104,8 @@ TEST_F(ScreensTest, ReleasesListsEveryProductWithItsButton) {
   ASSERT_EQ(rows.size(), 20u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ProductApp& app = store->apps.get()[i];
-    EXPECT_EQ(visibleTexts(*rows[i]), (std::vector<std::string>{app.name, "v" + app.version,
-                                                                app.status, "Open Release"}));
+    EXPECT_EQ(visibleTexts(*rows[i]),
+              (std::vector<std::string>{app.name, "v" + app.version, app.status, "Open Release"}));
     auto labels = descendants<Gtk::Label>(*rows[i]);
     EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
     EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*rows[i]).origin.x,

@@ -31,7 +31,9 @@ void roundTrip() {
   settle();
 }
 
-void key(KeyCode code, bool down) { XTestFakeKeyEvent(xDisplay(), code, down, CurrentTime); }
+void key(KeyCode code, bool down) {
+  XTestFakeKeyEvent(xDisplay(), code, down, CurrentTime);
+}
 
 void strokeKey(KeySym symbol, bool control, bool shift) {
   Display* display = xDisplay();

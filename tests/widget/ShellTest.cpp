@@ -38,10 +38,17 @@ TEST_F(ShellTest, StartsOnCommandWithAnEmptySearch) {
 
 TEST_F(ShellTest, SidebarShowsBrandRowsAndFooterInOrder) {
   const auto texts = visibleTexts(root().sidebarView());
-  const std::vector<std::string> expected = {
-      "V",        "VELMORA", "Orrin Control Centre", "Command",  "Applications",
-      "Revenue",  "Security", "Releases",            "Systems", "Settings",
-      "LOCAL-FIRST \u2022 0.1.0"};
+  const std::vector<std::string> expected = {"V",
+                                             "VELMORA",
+                                             "Orrin Control Centre",
+                                             "Command",
+                                             "Applications",
+                                             "Revenue",
+                                             "Security",
+                                             "Releases",
+                                             "Systems",
+                                             "Settings",
+                                             "LOCAL-FIRST \u2022 0.1.0"};
   EXPECT_EQ(texts, expected);
 }
 
@@ -124,7 +131,8 @@ TEST_F(ShellTest, EmptyStateDetailNeverRunsWiderThan560AndStaysCentred) {
   const auto detail = boundsInWindow(*labels.back());
   const auto content = boundsInWindow(*root().screen());
   EXPECT_LE(detail.size.width, 560);
-  EXPECT_NEAR(detail.origin.x + detail.size.width / 2, content.origin.x + content.size.width / 2, 1);
+  EXPECT_NEAR(detail.origin.x + detail.size.width / 2, content.origin.x + content.size.width / 2,
+              1);
 }
 
 TEST_F(ShellTest, NoTitleBarIsDrawn) {

@@ -19,7 +19,9 @@ void WindowTest::TearDown() {
   settle();
 }
 
-void WindowTest::open(Section section) { person.click(root().sidebarRow(section)); }
+void WindowTest::open(Section section) {
+  person.click(root().sidebarRow(section));
+}
 
 std::vector<std::string> visibleTexts(Gtk::Widget& widget) {
   std::vector<std::string> texts;
@@ -35,7 +37,9 @@ graphene_rect_t boundsInWindow(Gtk::Widget& widget) {
   return bounds;
 }
 
-Gdk::RGBA textColour(Gtk::Widget& widget) { return widget.get_style_context()->get_color(); }
+Gdk::RGBA textColour(Gtk::Widget& widget) {
+  return widget.get_style_context()->get_color();
+}
 
 }  // namespace velmora::testing
 

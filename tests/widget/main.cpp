@@ -10,7 +10,9 @@
 
 // GTK keeps its caches (fonts, icons, style) alive on purpose until the process ends, so leak
 // detection would report them; the other sanitizer checks stay on.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
