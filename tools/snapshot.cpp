@@ -1,6 +1,7 @@
 // Opens the real window at a chosen size, with a chosen section and search text, renders it to
 // a PNG and exits. Run it under a display (xvfb-run works):
 //   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
+// --tab N moves the keyboard focus N steps, as Tab does, to show where the focus ring falls.
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 #include <gtkmm/label.h>
@@ -22,6 +23,7 @@ struct Options {
   double scale = 1;
   std::string output;
   bool dump = false;
+  int tabs = 0;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -33,6 +35,7 @@ bool parse(int argc, char** argv, Options& options) {
     else if (arg == "--section" && hasValue) options.section = argv[++i];
     else if (arg == "--search" && hasValue) options.search = argv[++i];
     else if (arg == "--scale" && hasValue) options.scale = std::atof(argv[++i]);
+    else if (arg == "--tab" && hasValue) options.tabs = std::atoi(argv[++i]);
     else if (arg == "--dump") options.dump = true;
     else if (arg.starts_with("--")) return false;
     else options.output = arg;
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
-                 "[--search TEXT] [--scale S] OUTPUT.png\n");
+                 "[--search TEXT] [--scale S] [--tab N] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -119,6 +122,16 @@ int main(int argc, char** argv) {
   window->rootView().searchField().set_text(options.search);
   window->present();
   settle(*window);
+  // Moves the keyboard focus as presses of Tab do, so the focus ring shows.
+  for (int i = 0; i < options.tabs; ++i) window->child_focus(Gtk::DirectionType::TAB_FORWARD);
+  if (options.tabs > 0) {
+    window->set_focus_visible(true);
+    settle(*window);
+    if (Gtk::Widget* focus = window->get_focus()) {
+      std::printf("focus: %s\n", G_OBJECT_TYPE_NAME(focus->gobj()));
+      dump(*focus, *window, 0);
+    }
+  }
 
   if (options.dump) dump(*window, *window, 0);
   const bool saved = render(*window, options.scale, options.output);
