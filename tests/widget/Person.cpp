@@ -50,6 +50,11 @@ void strokeKey(KeySym symbol, bool control, bool shift) {
   roundTrip();
 }
 
+void raiseAndFocus(Window xid) {
+  XRaiseWindow(xDisplay(), xid);
+  XSetInputFocus(xDisplay(), xid, RevertToParent, CurrentTime);
+}
+
 }  // namespace
 
 void settle() {
@@ -98,12 +103,16 @@ void Person::click(Gtk::Widget& widget) {
   XTranslateCoordinates(display, xid, DefaultRootWindow(display),
                         static_cast<int>(inWindow.x + surfaceX),
                         static_cast<int>(inWindow.y + surfaceY), &rootX, &rootY, &child);
-  XRaiseWindow(display, xid);
-  XSetInputFocus(display, xid, RevertToParent, CurrentTime);
+  raiseAndFocus(xid);
   XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
   roundTrip();
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  roundTrip();
+}
+
+void Person::focus(Gtk::Window& window) {
+  raiseAndFocus(xWindow(window));
   roundTrip();
 }
 

@@ -16,6 +16,8 @@ namespace velmora::testing {
 class Person {
  public:
   void click(Gtk::Widget& widget);
+  // Brings a window forward and gives it the keyboard, as a window manager does.
+  void focus(Gtk::Window& window);
   // Types printable ASCII through the keyboard.
   void type(std::string_view text);
   // Puts any text into a field at its cursor, as pasting from the clipboard does.
