@@ -28,6 +28,7 @@ Gtk::Widget& RootView::sidebar() {
 }
 
 Gtk::Widget& RootView::brandHeader() {
+  // Translators: the logo mark, the first letter of the app's name.
   auto& logo = views::text(_("V"), {"vm-logo", "vm-title2", "vm-bold", "vm-gold"});
   logo.set_xalign(0.5f);
   logo.set_justify(Gtk::Justification::CENTER);
@@ -84,6 +85,7 @@ void RootView::showSelection() {
                                 isSelected, -1);
   }
   title_->set_text(views::ustring(selected_.rawValue()));
+  // Translators: the path under the top bar's title; %1 is the section's title.
   path_->set_text(Glib::ustring::compose(_("Velmora / %1"), views::ustring(selected_.rawValue())));
 }
 
