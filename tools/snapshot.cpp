@@ -6,6 +6,7 @@
 #include <gtkmm/init.h>
 #include <gtkmm/label.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
   if (!section) {
     std::fprintf(stderr, "velmora-snapshot: no section is titled \"%s\"\n", options.section.c_str());
     return 2;
+  }
+  // At a whole-number scale the window itself runs at that scale, as the app does under
+  // GDK_SCALE: GTK then loads every icon at the device resolution instead of enlarging it.
+  if (options.scale == std::floor(options.scale) && !std::getenv("GDK_SCALE")) {
+    setenv("GDK_SCALE", std::to_string(static_cast<int>(options.scale)).c_str(), 1);
   }
   gtk_init();
   Gtk::init_gtkmm_internals();

@@ -31,6 +31,9 @@ class Person {
 // The smallest size the window asks the window manager to allow, if it asks.
 std::optional<std::pair<int, int>> minimumSizeHint(Gtk::Window& window);
 
+// The window's size on the X server, in device pixels.
+std::pair<int, int> deviceSize(Gtk::Window& window);
+
 // Lets GTK handle everything pending and paint the next frames of every window.
 void settle();
 
