@@ -20,7 +20,10 @@ SECTION_TEXTS = {
                  "Cloud sync: Off\nBrowser shell/WebView: None\n"
                  "Real telemetry: connect trusted sources only"],
 }
-GTK_SCROLL_BAR_PARTS = {(pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"), (pyatspi.ROLE_FILLER, "GtkRange")}
+GTK_SCROLL_BAR_PARTS = {
+    (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),
+    (pyatspi.ROLE_FILLER, "GtkRange"),
+}
 CHROME_TEXTS = ["V", "VELMORA", "Orrin Control Centre", "LOCAL-FIRST \u2022 0.1.0", "LOCAL"]
 
 
