@@ -28,6 +28,7 @@ Gtk::Widget& RootView::sidebar() {
 }
 
 Gtk::Widget& RootView::brandHeader() {
+  // Translators: the logo mark, the first letter of the app's name.
   auto& logo = views::text(_("V"), {"vm-logo", "vm-title2", "vm-bold", "vm-gold"});
   logo.set_xalign(0.5f);
   logo.set_justify(Gtk::Justification::CENTER);
@@ -59,6 +60,9 @@ Gtk::Button& RootView::sectionRow(Section section) {
   button.add_css_class("flat");
   button.add_css_class("vm-row");
   button.set_tooltip_text({});
+  // GTK 4.8 names a button from its label text only, not from a child it is given.
+  gtk_accessible_update_property(GTK_ACCESSIBLE(button.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 std::string(section.rawValue()).c_str(), -1);
   button.signal_clicked().connect([this, section] { select(section); });
   rows_[section.value()] = &button;
   return button;
@@ -68,15 +72,20 @@ void RootView::showSelection() {
   for (Section section : Section::allCases()) {
     Gtk::Button& row = *rows_[section.value()];
     auto& title = static_cast<Gtk::Label&>(*row.get_child()->get_first_child()->get_next_sibling());
-    if (section == selected_) {
+    const bool isSelected = section == selected_;
+    if (isSelected) {
       row.add_css_class("vm-selected");
       title.add_css_class("vm-semibold");
     } else {
       row.remove_css_class("vm-selected");
       title.remove_css_class("vm-semibold");
     }
+    // What a screen reader says of the highlight.
+    gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED,
+                                isSelected, -1);
   }
   title_->set_text(views::ustring(selected_.rawValue()));
+  // Translators: the path under the top bar's title; %1 is the section's title.
   path_->set_text(Glib::ustring::compose(_("Velmora / %1"), views::ustring(selected_.rawValue())));
 }
 

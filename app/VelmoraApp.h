@@ -10,13 +10,15 @@ namespace velmora {
 
 class MainWindow;
 
-// The application: it builds the one store when the platform starts it, and opens a window for
-// each activation. A second launch activates the running instance, so there is still one store.
+// The application: it builds the one store when the platform starts it and opens the first
+// window. A second launch activates the running instance, which brings its window forward, so
+// there is still one store. Its only commands are the platform's standard ones.
 class VelmoraApp : public Gtk::Application {
  public:
   static Glib::RefPtr<VelmoraApp> create();
 
   VelmoraStore& store() { return *store_; }
+  // A new window with its own root view on the one store: what New Window does.
   MainWindow& openWindow();
 
  protected:
@@ -25,6 +27,10 @@ class VelmoraApp : public Gtk::Application {
   void on_activate() override;
 
  private:
+  void installCommands();
+  void newWindow();
+  void quitAll();
+
   std::unique_ptr<VelmoraStore> store_;
 };
 

@@ -28,7 +28,11 @@ Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
   });
   factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
     const auto product = std::dynamic_pointer_cast<ProductItem>(item->get_item());
-    static_cast<ApplicationTile*>(item->get_child())->show(product->app());
+    auto* tile = static_cast<ApplicationTile*>(item->get_child());
+    tile->show(product->app());
+    // GTK 4.8 names a grid cell after its widget type; a screen reader should say the product.
+    gtk_accessible_update_property(GTK_ACCESSIBLE(tile->get_parent()->gobj()),
+                                   GTK_ACCESSIBLE_PROPERTY_LABEL, product->app().name.c_str(), -1);
   });
   return factory;
 }

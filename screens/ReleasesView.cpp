@@ -16,9 +16,12 @@ Gtk::Widget& releaseRow(const ProductApp& app) {
   // The button does nothing yet; it is always enabled.
   auto& openRelease = *Gtk::make_managed<Gtk::Button>(_("Open Release"));
   openRelease.set_valign(Gtk::Align::CENTER);
-  // Twenty buttons share one title; their product's name tells them apart.
+  // Twenty buttons share one title; their product's name tells them apart. GTK 4.8 does not turn
+  // the relation into a description, so the name is given as one too.
   gtk_accessible_update_relation(GTK_ACCESSIBLE(openRelease.gobj()),
                                  GTK_ACCESSIBLE_RELATION_DESCRIBED_BY, name.gobj(), nullptr, -1);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease.gobj()),
+                                 GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, app.name.c_str(), -1);
 
   auto& row = views::hstack(views::defaultSpacing,
                             {

@@ -77,6 +77,7 @@ Gtk::Widget& verticalSpacer() {
 }
 
 Glib::ustring versionText(const Glib::ustring& version) {
+  // Translators: a version label; %1 is the version as the product records it, such as 1.3.2.
   return Glib::ustring::compose(_("v%1"), version);
 }
 

@@ -3,9 +3,22 @@
 #include <algorithm>
 
 namespace velmora {
+namespace {
+
+// A frame is layout only: assistive technologies see straight through it to its child, rather
+// than an unnamed element called after the widget's type.
+void classInit(void* widgetClass, void*) {
+  gtk_widget_class_set_accessible_role(GTK_WIDGET_CLASS(widgetClass), GTK_ACCESSIBLE_ROLE_GENERIC);
+}
+
+}  // namespace
 
 WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
-    : Glib::ObjectBase("VelmoraWidthFrame"), child_(&child), width_(width), mode_(mode) {
+    : Glib::ObjectBase("VelmoraWidthFrame"),
+      Glib::ExtraClassInit(classInit),
+      child_(&child),
+      width_(width),
+      mode_(mode) {
   child_->set_parent(*this);
   if (mode_ == Mode::exactly) set_hexpand(false);
   // A managed frame is destroyed after its GTK object is disposed: let go of the child then.

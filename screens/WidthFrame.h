@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glibmm/extraclassinit.h>
 #include <gtkmm/widget.h>
 
 namespace velmora {
@@ -7,7 +8,7 @@ namespace velmora {
 // Holds one child at a fixed width, or at most a given width, however wide the child's text
 // would like to be: a label's natural width ignores size requests, so the frame measures the
 // child's height for the width it will really get.
-class WidthFrame : public Gtk::Widget {
+class WidthFrame : public Glib::ExtraClassInit, public Gtk::Widget {
  public:
   enum class Mode { exactly, atMost };
 

@@ -1,10 +1,12 @@
 // Opens the real window at a chosen size, with a chosen section and search text, renders it to
 // a PNG and exits. Run it under a display (xvfb-run works):
 //   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
+// --tab N moves the keyboard focus N steps, as Tab does, to show where the focus ring falls.
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 #include <gtkmm/label.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +24,7 @@ struct Options {
   double scale = 1;
   std::string output;
   bool dump = false;
+  int tabs = 0;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -38,6 +41,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.search = argv[++i];
     else if (arg == "--scale" && hasValue)
       options.scale = std::atof(argv[++i]);
+    else if (arg == "--tab" && hasValue)
+      options.tabs = std::atoi(argv[++i]);
     else if (arg == "--dump")
       options.dump = true;
     else if (arg.starts_with("--"))
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
-                 "[--search TEXT] [--scale S] OUTPUT.png\n");
+                 "[--search TEXT] [--scale S] [--tab N] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -116,6 +121,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora-snapshot: no section is titled \"%s\"\n",
                  options.section.c_str());
     return 2;
+  }
+  // At a whole-number scale the window itself runs at that scale, as the app does under
+  // GDK_SCALE: GTK then loads every icon at the device resolution instead of enlarging it.
+  if (options.scale == std::floor(options.scale) && !std::getenv("GDK_SCALE")) {
+    setenv("GDK_SCALE", std::to_string(static_cast<int>(options.scale)).c_str(), 1);
   }
   gtk_init();
   Gtk::init_gtkmm_internals();
@@ -128,6 +138,16 @@ int main(int argc, char** argv) {
   window->rootView().searchField().set_text(options.search);
   window->present();
   settle(*window);
+  // Moves the keyboard focus as presses of Tab do, so the focus ring shows.
+  for (int i = 0; i < options.tabs; ++i) window->child_focus(Gtk::DirectionType::TAB_FORWARD);
+  if (options.tabs > 0) {
+    window->set_focus_visible(true);
+    settle(*window);
+    if (Gtk::Widget* focus = window->get_focus()) {
+      std::printf("focus: %s\n", G_OBJECT_TYPE_NAME(focus->gobj()));
+      dump(*focus, *window, 0);
+    }
+  }
 
   if (options.dump) dump(*window, *window, 0);
   const bool saved = render(*window, options.scale, options.output);

@@ -52,6 +52,11 @@ void strokeKey(KeySym symbol, bool control, bool shift) {
   roundTrip();
 }
 
+void raiseAndFocus(Window xid) {
+  XRaiseWindow(xDisplay(), xid);
+  XSetInputFocus(xDisplay(), xid, RevertToParent, CurrentTime);
+}
+
 }  // namespace
 
 void settle() {
@@ -97,15 +102,21 @@ void Person::click(Gtk::Widget& widget) {
   const Window xid = xWindow(window);
   int rootX = 0, rootY = 0;
   Window child = 0;
+  // The X server counts device pixels: at GDK_SCALE=2 each point is two of them.
+  const int scale = window.get_scale_factor();
   XTranslateCoordinates(display, xid, DefaultRootWindow(display),
-                        static_cast<int>(inWindow.x + surfaceX),
-                        static_cast<int>(inWindow.y + surfaceY), &rootX, &rootY, &child);
-  XRaiseWindow(display, xid);
-  XSetInputFocus(display, xid, RevertToParent, CurrentTime);
+                        static_cast<int>((inWindow.x + surfaceX) * scale),
+                        static_cast<int>((inWindow.y + surfaceY) * scale), &rootX, &rootY, &child);
+  raiseAndFocus(xid);
   XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
   roundTrip();
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  roundTrip();
+}
+
+void Person::focus(Gtk::Window& window) {
+  raiseAndFocus(xWindow(window));
   roundTrip();
 }
 
@@ -151,6 +162,14 @@ std::optional<std::pair<int, int>> minimumSizeHint(Gtk::Window& window) {
     return std::nullopt;
   }
   return std::pair{hints.min_width, hints.min_height};
+}
+
+std::pair<int, int> deviceSize(Gtk::Window& window) {
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  XGetGeometry(xDisplay(), xWindow(window), &root, &x, &y, &width, &height, &border, &depth);
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 }  // namespace velmora::testing

@@ -16,6 +16,8 @@ namespace velmora::testing {
 class Person {
  public:
   void click(Gtk::Widget& widget);
+  // Brings a window forward and gives it the keyboard, as a window manager does.
+  void focus(Gtk::Window& window);
   // Types printable ASCII through the keyboard.
   void type(std::string_view text);
   // Puts any text into a field at its cursor, as pasting from the clipboard does.
@@ -28,6 +30,9 @@ class Person {
 
 // The smallest size the window asks the window manager to allow, if it asks.
 std::optional<std::pair<int, int>> minimumSizeHint(Gtk::Window& window);
+
+// The window's size on the X server, in device pixels.
+std::pair<int, int> deviceSize(Gtk::Window& window);
 
 // Lets GTK handle everything pending and paint the next frames of every window.
 void settle();

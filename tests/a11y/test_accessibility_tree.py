@@ -1,0 +1,133 @@
+"""The window as a screen reader reads it: names, roles and states over AT-SPI."""
+
+import re
+import unittest
+
+import pyatspi
+
+from velmora_session import AppTestCase, SECTIONS, eventually, has_state, selected_rows, \
+    sidebar_rows, walk, xdotool
+
+# Texts a person sees in each section, beyond the sidebar and the top bar.
+SECTION_TEXTS = {
+    "Command": ["20", "Tracked Products", "Priority Applications", "Velmora", "v0.1.0"],
+    "Applications": ["Zub", "Boxing & Fitness", "macOS  \u2022  iOS"],
+    "Revenue": ["Revenue is unverified"],
+    "Security": ["Verified Breaches", "events \u2260 compromise", "Info"],
+    "Releases": ["KavrinOS", "v11", "Development"],
+    "Systems": ["KavOS", "Native compositor adapter", "Native"],
+    "Settings": ["Data & Privacy", "External analytics: Off\nThird-party application SDKs: None\n"
+                 "Cloud sync: Off\nBrowser shell/WebView: None\n"
+                 "Real telemetry: connect trusted sources only"],
+}
+GTK_SCROLL_BAR_PARTS = {
+    (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),
+    (pyatspi.ROLE_FILLER, "GtkRange"),
+}
+CHROME_TEXTS = ["V", "VELMORA", "Orrin Control Centre", "LOCAL-FIRST \u2022 0.1.0", "LOCAL"]
+
+
+def labels(frame):
+    return [a.name for a in walk(frame) if a.getRole() == pyatspi.ROLE_LABEL]
+
+
+def tile_names(grid):
+    return [cell.name for cell in grid
+            if cell is not None and cell.getRole() == pyatspi.ROLE_TABLE_CELL
+            and has_state(cell, pyatspi.STATE_VISIBLE)]
+
+
+def named_after_a_widget_type(node):
+    """GTK 4.8 names an element after its widget type when nothing else names it. Its own
+    scroll bars are named so; nothing of the app's may be."""
+    if (node.getRole(), node.name) in GTK_SCROLL_BAR_PARTS:
+        return False
+    return re.match(r"(gtkmm__|Gtk[A-Z])", node.name) is not None
+
+
+class AccessibilityTreeTest(AppTestCase):
+    def test_sidebar_rows_are_buttons_named_by_their_sections(self):
+        frame = self.only_frame()
+        self.assertEqual(frame.name, "Velmora")
+        rows = sidebar_rows(frame)
+        self.assertEqual([row.name for row in rows], SECTIONS)
+        for row in rows:
+            self.assertTrue(has_state(row, pyatspi.STATE_FOCUSABLE), row.name)
+        self.assertEqual(selected_rows(frame), ["Command"])
+
+    def test_the_selected_state_moves_with_a_click(self):
+        frame = self.only_frame()
+        window = self.app.x_windows()[0]
+        for title in ["Releases", "Applications", "Command"]:
+            with self.subTest(title):
+                self.open_section(frame, title, window)
+                self.assertEqual(selected_rows(frame), [title])
+                self.assertIn(f"Velmora / {title}", labels(frame))
+
+    def test_the_search_field_is_labelled(self):
+        frame = self.only_frame()
+        fields = [a for a in walk(frame) if a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+        self.assertEqual([f.name for f in fields], ["Search applications"])
+        self.assertTrue(has_state(fields[0], pyatspi.STATE_EDITABLE))
+        self.assertTrue(has_state(fields[0], pyatspi.STATE_FOCUSABLE))
+
+    def test_each_open_release_button_is_told_apart_by_its_product(self):
+        frame = self.only_frame()
+        self.open_section(frame, "Releases", self.app.x_windows()[0])
+        buttons = eventually(
+            lambda: [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                     and a.name == "Open Release"],
+            "the release buttons")
+        self.assertEqual(len(buttons), 20)
+        products = []
+        for button in buttons:
+            described_by = [r for r in button.getRelationSet()
+                            if r.getRelationType() == pyatspi.RELATION_DESCRIBED_BY]
+            self.assertEqual(len(described_by), 1)
+            target = described_by[0].getTarget(0)
+            self.assertEqual(target.getRole(), pyatspi.ROLE_LABEL)
+            self.assertEqual(button.description, target.name)
+            products.append(target.name)
+        self.assertEqual(products[:3], ["Velmora", "The Marrowby", "Zub"])
+        self.assertEqual(products[-1], "Sagewick")
+        self.assertEqual(len(set(products)), 20)
+
+    def test_every_section_reads_as_text_with_its_symbols_hidden(self):
+        frame = self.only_frame()
+        window = self.app.x_windows()[0]
+        for title in SECTIONS:
+            with self.subTest(title):
+                self.open_section(frame, title, window)
+                texts = eventually(
+                    lambda: (lambda t: t if SECTION_TEXTS[title][0] in t else None)(labels(frame)),
+                    f"the {title} screen")
+                for text in CHROME_TEXTS + SECTION_TEXTS[title]:
+                    self.assertIn(text, texts)
+                self.assertNotIn("", texts)
+                nodes = list(walk(frame))
+                self.assertEqual(
+                    [n.getRoleName() for n in nodes
+                     if n.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON)], [])
+                for node in nodes:
+                    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                        self.assertTrue(node.name, "a button without a name")
+                    self.assertFalse(named_after_a_widget_type(node), node.getRoleName())
+
+    def test_the_grid_names_each_tile_by_its_product(self):
+        frame = self.only_frame()
+        window = self.app.x_windows()[0]
+        self.open_section(frame, "Applications", window)
+        grid = eventually(lambda: next((a for a in walk(frame)
+                                        if a.getRole() == pyatspi.ROLE_TABLE), None), "the grid")
+        self.assertEqual(grid.name, "Applications")
+        self.assertEqual(tile_names(grid)[:3], ["Velmora", "The Marrowby", "Zub"])
+
+        field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)
+        self.app.click(field, window)
+        xdotool("type", "mo")
+        eventually(lambda: tile_names(grid) == ["Velmora", "The Marrowby", "Felmont"],
+                   "the grid to narrow to the products with \"mo\"")
+
+
+if __name__ == "__main__":
+    unittest.main()

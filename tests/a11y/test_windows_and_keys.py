@@ -1,0 +1,70 @@
+"""The app among the desktop's windows: the standard keys, several windows, one instance."""
+
+import subprocess
+import unittest
+
+import pyatspi
+
+from velmora_session import AppTestCase, EXECUTABLE, TIMEOUT, eventually, has_state, \
+    selected_rows, xdotool
+
+
+class WindowsAndKeysTest(AppTestCase):
+    def expect_exit(self):
+        self.assertEqual(self.app.process.wait(timeout=TIMEOUT), 0)
+
+    def test_ctrl_n_opens_a_window_with_its_own_view_state(self):
+        first = self.only_frame()
+        window = self.app.x_windows()[0]
+        self.open_section(first, "Releases", window)
+
+        self.app.press("ctrl+n", window)
+        frames = eventually(lambda: (lambda f: f if len(f) == 2 else None)(self.app.frames()),
+                            "a second window")
+        second = next(f for f in frames if f != first)
+        self.assertEqual(second.name, "Velmora")
+        self.assertEqual(selected_rows(second), ["Command"])
+        self.assertEqual(selected_rows(first), ["Releases"])
+
+    def test_ctrl_w_closes_the_focused_window_only(self):
+        first = self.only_frame()
+        self.app.press("ctrl+n", self.app.x_windows()[0])
+        eventually(lambda: len(self.app.frames()) == 2, "a second window")
+        second = next(f for f in self.app.frames() if f != first)
+        newest = self.app.x_windows()[-1]
+        self.open_section(second, "Settings", newest)
+
+        self.app.press("ctrl+w", newest)
+        eventually(lambda: len(self.app.frames()) == 1, "one window to close")
+        self.assertEqual(selected_rows(self.only_frame()), ["Command"])
+        self.assertIsNone(self.app.process.poll(), "the app goes on running")
+
+    def test_closing_the_last_window_quits(self):
+        self.app.press("ctrl+w", self.app.x_windows()[0])
+        self.expect_exit()
+
+    def test_ctrl_q_quits_with_every_window_open(self):
+        window = self.app.x_windows()[0]
+        self.app.press("ctrl+n", window)
+        eventually(lambda: len(self.app.frames()) == 2, "a second window")
+        self.app.press("ctrl+q", window)
+        self.expect_exit()
+
+    def test_a_second_launch_brings_the_running_window_forward(self):
+        frame = self.only_frame()
+        # Give the keyboard to the desktop's root window, with the pointer away from the app:
+        # the X server sends a root window's keys to whatever lies under the pointer.
+        width, height = xdotool("getdisplaygeometry").split()
+        xdotool("mousemove", str(int(width) - 1), str(int(height) - 1))
+        root = xdotool("search", "--maxdepth", "0", "--name", "").split()[0]
+        xdotool("windowfocus", "--sync", root)
+        eventually(lambda: not has_state(frame, pyatspi.STATE_ACTIVE), "the window to lose focus")
+
+        second = subprocess.run([EXECUTABLE], timeout=TIMEOUT)
+        self.assertEqual(second.returncode, 0)
+        eventually(lambda: has_state(frame, pyatspi.STATE_ACTIVE), "the window to come forward")
+        self.assertEqual(len(self.app.frames()), 1, "no second window, so still one store")
+
+
+if __name__ == "__main__":
+    unittest.main()

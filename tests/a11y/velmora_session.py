@@ -1,0 +1,115 @@
+"""Runs the real Velmora executable on the test display and reads it as assistive technologies
+do, over AT-SPI, while a person works its keyboard and pointer through the X server (xdotool)."""
+
+import os
+import subprocess
+import time
+import unittest
+import warnings
+
+import pyatspi
+
+# pyatspi 2.46 calls libatspi's deprecated component getter itself.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+
+EXECUTABLE = os.environ["VELMORA_EXECUTABLE"]
+# Generous, for the sanitized build.
+TIMEOUT = 30
+
+SECTIONS = ["Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"]
+
+
+def eventually(check, what):
+    """Polls `check` until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def walk(accessible):
+    """The accessible and everything under it, in tree order."""
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+class RunningApp:
+    def __init__(self):
+        self.process = subprocess.Popen([EXECUTABLE])
+        eventually(self.frames, "the first window")
+
+    def application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def frames(self):
+        app = self.application()
+        if app is None:
+            return []
+        return [f for f in app if f is not None and has_state(f, pyatspi.STATE_VISIBLE)]
+
+    def x_windows(self):
+        """The app's X windows, oldest first."""
+        ids = xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split()
+        return sorted(ids, key=int)
+
+    def press(self, keys, window):
+        """Gives `window` the keyboard, as a click on it would, and presses `keys` ("ctrl+n")."""
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "--clearmodifiers", keys)
+
+    def click(self, accessible, window):
+        """A real pointer click in the middle of `accessible`, in its X window."""
+        box = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        xdotool("windowfocus", "--sync", window)
+        xdotool("mousemove", "--window", window, str(box.x + box.width // 2),
+                str(box.y + box.height // 2), "click", "1")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(timeout=TIMEOUT)
+
+
+def sidebar_rows(frame):
+    """The seven section rows of one window, in sidebar order."""
+    return [a for a in walk(frame)
+            if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name in SECTIONS]
+
+
+def selected_rows(frame):
+    return [row.name for row in sidebar_rows(frame) if has_state(row, pyatspi.STATE_SELECTED)]
+
+
+class AppTestCase(unittest.TestCase):
+    """Each test gets its own run of the app."""
+
+    def setUp(self):
+        self.app = RunningApp()
+        self.addCleanup(self.app.stop)
+
+    def only_frame(self):
+        frames = self.app.frames()
+        self.assertEqual(len(frames), 1)
+        return frames[0]
+
+    def open_section(self, frame, title, window):
+        row = next(r for r in sidebar_rows(frame) if r.name == title)
+        self.app.click(row, window)
+        eventually(lambda: selected_rows(frame) == [title], f"{title} to be selected")

@@ -1,0 +1,92 @@
+// Runs on a display at twice the pixel density (GDK_SCALE=2), as on a HiDPI screen.
+#include <gtkmm/image.h>
+
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+using HiDpiTest = WindowTest;
+
+// The textures a widget draws, found in its render nodes. A symbol drawn sharp at scale 2 is a
+// texture of twice its size in points.
+void collectTextures(GskRenderNode* node, std::vector<GdkTexture*>& textures) {
+  switch (gsk_render_node_get_node_type(node)) {
+    case GSK_TEXTURE_NODE:
+      textures.push_back(gsk_texture_node_get_texture(node));
+      break;
+    case GSK_CONTAINER_NODE:
+      for (guint i = 0; i < gsk_container_node_get_n_children(node); ++i) {
+        collectTextures(gsk_container_node_get_child(node, i), textures);
+      }
+      break;
+    case GSK_TRANSFORM_NODE:
+      collectTextures(gsk_transform_node_get_child(node), textures);
+      break;
+    case GSK_COLOR_MATRIX_NODE:
+      collectTextures(gsk_color_matrix_node_get_child(node), textures);
+      break;
+    case GSK_OPACITY_NODE:
+      collectTextures(gsk_opacity_node_get_child(node), textures);
+      break;
+    case GSK_CLIP_NODE:
+      collectTextures(gsk_clip_node_get_child(node), textures);
+      break;
+    case GSK_DEBUG_NODE:
+      collectTextures(gsk_debug_node_get_child(node), textures);
+      break;
+    default:
+      break;
+  }
+}
+
+std::vector<std::pair<int, int>> drawnTextureSizes(Gtk::Widget& widget) {
+  GdkPaintable* paintable = gtk_widget_paintable_new(widget.gobj());
+  GtkSnapshot* snapshot = gtk_snapshot_new();
+  gdk_paintable_snapshot(paintable, snapshot, widget.get_width(), widget.get_height());
+  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+  std::vector<std::pair<int, int>> sizes;
+  if (node) {
+    std::vector<GdkTexture*> textures;
+    collectTextures(node, textures);
+    for (GdkTexture* texture : textures) {
+      sizes.emplace_back(gdk_texture_get_width(texture), gdk_texture_get_height(texture));
+    }
+    gsk_render_node_unref(node);
+  }
+  g_object_unref(paintable);
+  return sizes;
+}
+
+TEST_F(HiDpiTest, EveryMetricDoublesInDevicePixels) {
+  ASSERT_EQ(window->get_scale_factor(), 2) << "run with GDK_SCALE=2";
+  EXPECT_EQ(deviceSize(*window), (std::pair{2240, 1440}));
+  // Layout stays in points: the same values as at scale 1, each now two device pixels.
+  EXPECT_EQ(root().sidebarView().get_width(), 240);
+  EXPECT_EQ(root().topBarView().get_height(), 68);
+  const auto field = boundsInWindow(*root().searchField().get_parent());
+  EXPECT_EQ(field.size.width, 260);
+  EXPECT_EQ(field.size.height, 36);
+}
+
+TEST_F(HiDpiTest, SymbolsAreDrawnFromImagesAtTheDeviceResolution) {
+  std::vector<Gtk::Image*> symbols;
+  for (Section section : Section::allCases()) {
+    auto images = descendants<Gtk::Image>(root().sidebarRow(section));
+    symbols.insert(symbols.end(), images.begin(), images.end());
+  }
+  open(Section::revenue);
+  auto emptyState = descendants<Gtk::Image>(*root().screen());
+  symbols.insert(symbols.end(), emptyState.begin(), emptyState.end());
+  ASSERT_EQ(symbols.size(), 8u);
+
+  for (Gtk::Image* symbol : symbols) {
+    SCOPED_TRACE(symbol->get_icon_name().raw());
+    const int devicePixels = 2 * symbol->get_pixel_size();
+    EXPECT_EQ(drawnTextureSizes(*symbol),
+              (std::vector<std::pair<int, int>>{{devicePixels, devicePixels}}));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing

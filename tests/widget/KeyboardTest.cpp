@@ -1,0 +1,95 @@
+#include <gtkmm/button.h>
+
+#include "screens/ApplicationsView.h"
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+// A person who uses only the keyboard, on a window that has just opened.
+class KeyboardTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    person.focus(*window);
+  }
+
+  bool focusIsIn(Gtk::Widget& widget) {
+    Gtk::Widget* focus = window->get_focus();
+    return focus && (focus == &widget || focus->is_ancestor(widget));
+  }
+
+  // Presses Tab until `widget` holds the focus; false if it never does.
+  bool tabTo(Gtk::Widget& widget, int limit = 12) {
+    for (int i = 0; i < limit && !focusIsIn(widget); ++i) person.press("Tab");
+    return focusIsIn(widget);
+  }
+};
+
+TEST_F(KeyboardTest, TabVisitsEverySidebarRowInOrderThenTheSearchField) {
+  std::vector<Gtk::Widget*> expected;
+  for (Section section : Section::allCases()) expected.push_back(&root().sidebarRow(section));
+  expected.push_back(&root().searchField());
+
+  ASSERT_TRUE(tabTo(*expected.front()));
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    person.press("Tab");
+    EXPECT_TRUE(focusIsIn(*expected[i])) << "stop " << i;
+  }
+  EXPECT_TRUE(window->get_focus_visible()) << "the focus ring shows";
+
+  // Shift+Tab walks back.
+  person.press("Tab", false, true);
+  EXPECT_TRUE(focusIsIn(root().sidebarRow(Section::settings)));
+}
+
+TEST_F(KeyboardTest, EnterOrSpaceOnARowSelectsIt) {
+  const std::pair<const char*, Section> cases[] = {
+      {"Return", Section::systems},
+      {"space", Section::revenue},
+      {"KP_Enter", Section::security},
+  };
+  for (const auto& [key, section] : cases) {
+    SCOPED_TRACE(key);
+    Gtk::Button& row = root().sidebarRow(section);
+    // From wherever the last case left the focus, on round to the row.
+    ASSERT_TRUE(tabTo(row));
+    EXPECT_NE(root().selected(), section) << "reaching a row does not select it";
+    person.press(key);
+    EXPECT_EQ(root().selected(), section);
+    EXPECT_TRUE(row.has_css_class("vm-selected"));
+    EXPECT_EQ(root().title().get_text().raw(), std::string(section.rawValue()));
+    EXPECT_TRUE(focusIsIn(row)) << "the focus stays on the row";
+  }
+}
+
+TEST_F(KeyboardTest, TypingInTheSearchFieldReachedByTabFiltersTheGrid) {
+  ASSERT_TRUE(tabTo(root().sidebarRow(Section::apps)));
+  person.press("Return");
+  ASSERT_TRUE(tabTo(root().searchField()));
+  person.type("zub");
+  EXPECT_EQ(root().search(), "zub");
+  auto* grid = dynamic_cast<ApplicationsView*>(root().screen());
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->filtered().size(), 1u);
+  EXPECT_EQ(grid->filtered().front().name, "Zub");
+}
+
+TEST_F(KeyboardTest, TabGoesOnFromTheSearchFieldToEachOpenReleaseButton) {
+  ASSERT_TRUE(tabTo(root().sidebarRow(Section::releases)));
+  person.press("space");
+  ASSERT_TRUE(tabTo(root().searchField()));
+  const auto buttons = descendants<Gtk::Button>(*root().screen());
+  ASSERT_EQ(buttons.size(), store->apps.get().size());
+  for (std::size_t i = 0; i < 3; ++i) {
+    person.press("Tab");
+    EXPECT_TRUE(focusIsIn(*buttons[i])) << "button " << i;
+  }
+  // Pressing one changes nothing.
+  person.press("Return");
+  EXPECT_EQ(root().selected(), Section::releases);
+  EXPECT_TRUE(focusIsIn(*buttons[2]));
+}
+
+}  // namespace
+}  // namespace velmora::testing
