@@ -55,6 +55,7 @@ class RootView : public Gtk::Box {
   Glib::ustring search_;
 
   std::array<Gtk::Button*, 7> rows_{};
+  std::array<Gtk::Label*, 7> rowTitles_{};
   Gtk::Entry* searchField_ = nullptr;
   Gtk::Label* title_ = nullptr;
   Gtk::Label* path_ = nullptr;

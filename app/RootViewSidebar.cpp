@@ -59,27 +59,21 @@ Gtk::Button& RootView::sectionRow(Section section) {
   button.set_child(views::hstack(12, {&icon, &title, &views::spacer()}));
   button.add_css_class("flat");
   button.add_css_class("vm-row");
-  button.set_tooltip_text({});
   // GTK 4.8 names a button from its label text only, not from a child it is given.
   gtk_accessible_update_property(GTK_ACCESSIBLE(button.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                  std::string(section.rawValue()).c_str(), -1);
   button.signal_clicked().connect([this, section] { select(section); });
   rows_[section.value()] = &button;
+  rowTitles_[section.value()] = &title;
   return button;
 }
 
 void RootView::showSelection() {
   for (Section section : Section::allCases()) {
     Gtk::Button& row = *rows_[section.value()];
-    auto& title = static_cast<Gtk::Label&>(*row.get_child()->get_first_child()->get_next_sibling());
     const bool isSelected = section == selected_;
-    if (isSelected) {
-      row.add_css_class("vm-selected");
-      title.add_css_class("vm-semibold");
-    } else {
-      row.remove_css_class("vm-selected");
-      title.remove_css_class("vm-semibold");
-    }
+    views::setStyle(row, "vm-selected", isSelected);
+    views::setStyle(*rowTitles_[section.value()], "vm-semibold", isSelected);
     // What a screen reader says of the highlight.
     gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED,
                                 isSelected, -1);

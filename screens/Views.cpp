@@ -23,6 +23,14 @@ Gtk::Box& stack(Gtk::Orientation orientation, int spacing,
 
 }  // namespace
 
+void setStyle(Gtk::Widget& widget, const char* style, bool on) {
+  if (on) {
+    widget.add_css_class(style);
+  } else {
+    widget.remove_css_class(style);
+  }
+}
+
 Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
   // Rows centre their children vertically.
   for (Gtk::Widget* child : children) child->set_valign(Gtk::Align::CENTER);

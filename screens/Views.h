@@ -17,6 +17,9 @@ using Styles = std::initializer_list<const char*>;
 Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
 Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
 
+// Adds or removes one style class.
+void setStyle(Gtk::Widget& widget, const char* style, bool on);
+
 // A UTF-8 text held as a string_view, for the texts above.
 inline Glib::ustring ustring(std::string_view text) {
   return Glib::ustring(std::string(text));
