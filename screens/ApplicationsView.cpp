@@ -1,5 +1,6 @@
 #include "screens/ApplicationsView.h"
 
+#include <glibmm/main.h>
 #include <gtkmm/noselection.h>
 #include <gtkmm/signallistitemfactory.h>
 
@@ -10,6 +11,8 @@ namespace {
 
 // Columns stop only where the window does.
 constexpr guint unlimitedColumns = 1024;
+// Products folded per idle pass: about a millisecond of work, well inside a frame.
+constexpr std::size_t foldSlice = 4096;
 
 Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
   auto factory = Gtk::SignalListItemFactory::create();
@@ -44,6 +47,10 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
   rebuild();
 }
 
+ApplicationsView::~ApplicationsView() {
+  folding_.disconnect();
+}
+
 void ApplicationsView::setSearch(const Glib::ustring& search) {
   if (search == search_) return;
   search_ = search;
@@ -57,12 +64,22 @@ std::vector<ProductApp> ApplicationsView::filtered() const {
 }
 
 void ApplicationsView::rebuild() {
-  auto catalogue = std::make_shared<const std::vector<ProductApp>>(store_.apps.get());
-  index_.emplace(*catalogue);
-  products_->setCatalogue(std::move(catalogue));
+  index_ = store_.appsIndex();
+  products_->setCatalogue(index_->catalogue());
   refilter();
+  foldWhileIdle();
 }
 
-void ApplicationsView::refilter() { products_->show(index_->filter(search_.raw())); }
+void ApplicationsView::refilter() {
+  products_->show(index_->filter(search_.raw()));
+}
+
+void ApplicationsView::foldWhileIdle() {
+  folding_.disconnect();
+  if (index_->foldSome(0)) return;
+  // Below the priority of input and drawing, so a keystroke or a frame never waits for a slice.
+  folding_ = Glib::signal_idle().connect([this] { return !index_->foldSome(foldSlice); },
+                                         Glib::PRIORITY_LOW);
+}
 
 }  // namespace velmora

@@ -6,11 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/ProductApp.h"
+#include "model/ProductFilter.h"
 
 namespace velmora {
-
-using Catalogue = std::shared_ptr<const std::vector<ProductApp>>;
 
 // One product of a catalogue, as a list item. The item keeps its catalogue alive.
 class ProductItem : public Glib::Object {

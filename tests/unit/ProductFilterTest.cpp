@@ -149,9 +149,14 @@ TEST(ProductSearchIndex, AgreesWithThePlainFilter) {
     const icu::Locale locale(name);
     for (const auto& apps : catalogues) {
       ProductSearchIndex index(apps, locale);
+      // Folded a slice at a time, as the window does while idle, and searched half way.
+      ProductSearchIndex lazy(std::make_shared<const std::vector<ProductApp>>(apps), locale);
+      lazy.foldSome(apps.size() / 2);
       for (const std::string& search : searches) {
         SCOPED_TRACE(std::string("[") + name + "] search \"" + search + "\"");
-        EXPECT_EQ(index.filter(search), filteredIndices(apps, search, locale));
+        const auto plain = filteredIndices(apps, search, locale);
+        EXPECT_EQ(index.filter(search), plain);
+        EXPECT_EQ(lazy.filter(search), plain);
       }
     }
   }

@@ -20,7 +20,12 @@ struct Row {
 
 const std::vector<Row>& catalogue() {
   static const std::vector<Row> rows = {
-      {"Velmora", "Control Centre", "0.1.0", "Active", {"macOS", "Windows", "Linux", "KavOS"}, "Unverified"},
+      {"Velmora",
+       "Control Centre",
+       "0.1.0",
+       "Active",
+       {"macOS", "Windows", "Linux", "KavOS"},
+       "Unverified"},
       {"The Marrowby", "Monitoring", "2.0.0", "Active", {"iOS"}, "Unverified"},
       {"Zub", "Boxing & Fitness", "2.0.0", "Active", {"iOS"}, "Unverified"},
       {"Felmont", "Streetwear", "1.3.2", "Active", {"macOS", "iOS"}, "Unverified"},
@@ -74,8 +79,9 @@ TEST(VelmoraStoreSeed, Counts) {
   EXPECT_EQ(statuses, (std::map<std::string, int>{{"Active", 5}, {"Development", 15}}));
   EXPECT_EQ(revenue, (std::map<std::string, int>{{"Unverified", 14}, {"N/A", 6}}));
   EXPECT_EQ(security, (std::map<std::string, int>{{"Local", 20}}));
-  EXPECT_EQ(platforms, (std::map<std::string, int>{
-                           {"macOS", 17}, {"iOS", 15}, {"KavOS", 3}, {"Windows", 2}, {"Linux", 1}}));
+  EXPECT_EQ(platforms,
+            (std::map<std::string, int>{
+                {"macOS", 17}, {"iOS", 15}, {"KavOS", 3}, {"Windows", 2}, {"Linux", 1}}));
   EXPECT_EQ(entries, 38);
 }
 
@@ -165,6 +171,35 @@ TEST_F(StoreSignals, ProjectedPublisherSendsTheComingValue) {
   store.apps = seedCatalogue();
   store.apps = {};
   EXPECT_EQ(published, (std::vector<std::size_t>{20, 0}));
+}
+
+TEST(VelmoraStoreSnapshots, AHeldSnapshotOutlivesEveryKindOfChange) {
+  VelmoraStore store;
+  const auto seeded = store.apps.shared();
+  store.apps.modify([](std::vector<ProductApp>& apps) { apps.pop_back(); });
+  const auto modified = store.apps.shared();
+  store.apps = {};
+  EXPECT_EQ(seeded->size(), 20u);
+  EXPECT_EQ(seeded->back().name, "Sagewick");
+  EXPECT_EQ(modified->size(), 19u);
+  EXPECT_EQ(modified->back().name, "Brimble");
+  EXPECT_TRUE(store.apps.get().empty());
+}
+
+TEST(VelmoraStoreSnapshots, OneSearchIndexPerCatalogue) {
+  VelmoraStore store;
+  const auto first = store.appsIndex();
+  EXPECT_EQ(store.appsIndex(), first) << "every view shares the index";
+  EXPECT_EQ(first->catalogue(), store.apps.shared());
+
+  store.apps.modify([](std::vector<ProductApp>& apps) { apps.erase(apps.begin()); });
+  const auto second = store.appsIndex();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->filter("Velmora"), std::vector<std::size_t>{}) << "the new products";
+  EXPECT_EQ(first->filter("Velmora"), std::vector<std::size_t>{0}) << "the old ones, still whole";
+
+  store.apps = seedCatalogue();
+  EXPECT_EQ(store.appsIndex()->filter("Velmora"), std::vector<std::size_t>{0});
 }
 
 }  // namespace
