@@ -4,13 +4,16 @@
 #include <gtkmm/noselection.h>
 #include <gtkmm/signallistitemfactory.h>
 
+#include <algorithm>
+
 #include "screens/ApplicationTile.h"
 
 namespace velmora {
 namespace {
 
-// Columns stop only where the window does.
-constexpr guint unlimitedColumns = 1024;
+// The grid's padding and the space between tiles, as the stylesheet draws them.
+constexpr int gridPadding = 22;
+constexpr int tileSpacing = 14;
 // Products folded per idle pass: about a millisecond of work, well inside a frame.
 constexpr std::size_t foldSlice = 4096;
 
@@ -41,7 +44,6 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
 
   grid_ = Gtk::make_managed<Gtk::GridView>(Gtk::NoSelection::create(products_), tileFactory());
   grid_->set_min_columns(1);
-  grid_->set_max_columns(unlimitedColumns);
   grid_->add_css_class("vm-grid");
   set_child(*grid_);
   rebuild();
@@ -49,6 +51,16 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
 
 ApplicationsView::~ApplicationsView() {
   folding_.disconnect();
+}
+
+void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) {
+  // As many columns as fit, and no more: GTK keeps tiles alive for thirty rows of the
+  // maximum column count, so a generous maximum builds thousands of tiles no one sees.
+  const int fitting =
+      (width - 2 * gridPadding + tileSpacing) / (ApplicationTile::minimumWidth + tileSpacing);
+  const auto columns = static_cast<guint>(std::max(1, fitting));
+  if (grid_->get_max_columns() != columns) grid_->set_max_columns(columns);
+  Gtk::ScrolledWindow::size_allocate_vfunc(width, height, baseline);
 }
 
 void ApplicationsView::setSearch(const Glib::ustring& search) {

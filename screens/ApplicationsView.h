@@ -27,6 +27,9 @@ class ApplicationsView : public Gtk::ScrolledWindow {
   std::vector<ProductApp> filtered() const;
   Gtk::GridView& grid() { return *grid_; }
 
+ protected:
+  void size_allocate_vfunc(int width, int height, int baseline) override;
+
  private:
   void rebuild();
   void refilter();
