@@ -98,27 +98,32 @@ class Driver {
     measure(series, start, [&] { return root_.search() == field.get_text(); });
   }
 
-  // Scrolls the shown screen from top to bottom in about `frames` frames, one step per frame,
-  // and reports how long each frame took.
-  void scrollToBottom(int frames, const std::string& series) {
+  // Scrolls the shown screen from top to bottom a screenful per frame, as a fast fling does, or
+  // in `maximumFrames` equal steps where that is further; every frame shows rows it has not
+  // shown before. Reports how long each frame took.
+  void scrollToBottom(int maximumFrames, const std::string& series) {
     auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(root_.screen());
     if (!scroll) return;
     auto adjustment = scroll->get_vadjustment();
-    int step = 0;
+    bool atBottom = false;
+    int frames = 0;
     watch_.startRecording();
-    // The grid learns its true height as it lays out rows, so each step aims at a share of the
-    // height known then; a few extra frames reach the final bottom.
+    // The grid learns its true height as it lays out rows, so the bottom is read every frame.
     const guint tick = window_.add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) {
-      ++step;
       const double bottom = adjustment->get_upper() - adjustment->get_page_size();
-      adjustment->set_value(bottom * std::min(1.0, static_cast<double>(step) / frames));
+      atBottom = adjustment->get_value() >= bottom;
+      const double step = std::max(adjustment->get_page_size(), bottom / maximumFrames);
+      adjustment->set_value(std::min(bottom, adjustment->get_value() + step));
+      ++frames;
       return true;
     });
-    while (step < frames + frames / 10) g_main_context_iteration(nullptr, true);
+    // The grid's estimate of its height grows as it goes; twice the steps reach any bottom.
+    while (!atBottom && frames < 2 * maximumFrames) g_main_context_iteration(nullptr, true);
     window_.remove_tick_callback(tick);
     for (std::int64_t duration : watch_.stopRecording()) {
       reportSample(series, static_cast<double>(duration) / 1000.0);
     }
+    reportValue("scroll-reached-bottom", atBottom ? 1 : 0);
     pause(restMilliseconds);
   }
 

@@ -9,8 +9,8 @@ struct DriveOptions {
   std::size_t largest = 100'000;
   // Repetitions of each keystroke and section-change sequence.
   int rounds = 8;
-  // Frames taken to scroll the grid from top to bottom.
-  int scrollFrames = 600;
+  // The frames spent scrolling the grid from top to bottom, at least a screenful each.
+  int scrollFrames = 1'500;
 };
 
 // Opens the real window and drives it as a person would, reporting how long each keystroke and

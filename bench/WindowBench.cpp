@@ -28,7 +28,7 @@ struct Options {
   int trials = 15;
   std::string rounds = "8";
   std::string largest = "100000";
-  std::string scrollFrames = "600";
+  std::string scrollFrames = "1500";
 };
 
 long long monotonicMicroseconds() {
@@ -204,7 +204,11 @@ void report(const Options& options) {
   }
   const auto frames = series("scroll-frame/" + options.largest);
   const double smooth = shareBelow(frames, 16.7);
-  table.row("frames under 16.7 ms scrolling the " + options.largest + "-product grid",
+  const bool reachedBottom = driven.values.count("scroll-reached-bottom") &&
+                             driven.values.at("scroll-reached-bottom") == 1;
+  table.row("frames under 16.7 ms scrolling the " + options.largest +
+                "-product grid to the bottom in " + options.scrollFrames + " steps" +
+                (reachedBottom ? "" : " (stopped short of the bottom)"),
             format("%.1f %% of %.0f", 100 * smooth, static_cast<double>(frames.size())) + " (" +
                 latency(frames) + ")",
             "", "at least 95 %", smooth >= 0.95);
