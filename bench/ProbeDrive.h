@@ -10,7 +10,7 @@ struct DriveOptions {
   // Repetitions of each keystroke and section-change sequence.
   int rounds = 8;
   // The frames spent scrolling the grid from top to bottom, at least a screenful each.
-  int scrollFrames = 1'500;
+  int scrollFrames = 600;
 };
 
 // Opens the real window and drives it as a person would, reporting how long each keystroke and

@@ -28,7 +28,7 @@ struct Options {
   int trials = 15;
   std::string rounds = "8";
   std::string largest = "100000";
-  std::string scrollFrames = "1500";
+  std::string scrollFrames = "600";
 };
 
 long long monotonicMicroseconds() {

@@ -1,5 +1,7 @@
 #include <gtkmm/gridview.h>
 
+#include <algorithm>
+
 #include "screens/ApplicationTile.h"
 #include "screens/ApplicationsView.h"
 #include "tests/widget/WindowTest.h"
@@ -29,7 +31,6 @@ std::size_t tilesBuilt(Gtk::GridView& grid) {
 
 TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
   open(Section::apps);
-  auto& view = dynamic_cast<ApplicationsView&>(*root().screen());
   struct Step {
     const char* what;
     std::function<void()> act;
@@ -45,16 +46,43 @@ TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
        },
        10'000},
       {"the window grows", [&] { person.resize(*window, 2400, 1400); }, 10'000},
+      {"the screen is built afresh",
+       [&] {
+         open(Section::command);
+         open(Section::apps);
+       },
+       10'000},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
     settle();
+    auto& view = dynamic_cast<ApplicationsView&>(*root().screen());
     EXPECT_EQ(view.filtered().size(), step.shown);
     // GTK keeps about thirty rows of tiles alive, for the columns that fit; a screenful or two.
     const std::size_t columns = (window->get_width() - 241) / ApplicationTile::minimumWidth;
     EXPECT_LE(tilesBuilt(view.grid()), 40 * columns);
     EXPECT_GE(tilesBuilt(view.grid()), 1u);
+  }
+}
+
+ApplicationTile* tileShowing(Gtk::Widget& screen, const std::string& name) {
+  for (ApplicationTile* tile : descendants<ApplicationTile>(screen)) {
+    const auto texts = visibleTexts(*tile);
+    if (std::find(texts.begin(), texts.end(), name) != texts.end()) return tile;
+  }
+  return nullptr;
+}
+
+TEST_F(LargeCatalogueTest, AProductKeepsItsTileWhileTheSearchNarrowsAndWidens) {
+  open(Section::apps);
+  ApplicationTile* nubo = tileShowing(*root().screen(), "Nubo");
+  ASSERT_NE(nubo, nullptr);
+  person.click(root().searchField());
+  for (const char* key : {"b", "r", "BackSpace", "BackSpace"}) {
+    SCOPED_TRACE(key);
+    person.press(key);
+    EXPECT_EQ(tileShowing(*root().screen(), "Nubo"), nubo);
   }
 }
 
