@@ -56,7 +56,7 @@ class Driver {
                const std::string& series) {
     const std::int64_t start = g_get_monotonic_time();
     sendKey(keyName);
-    measure(series, start, [&] { return root_.search() == expected; });
+    measure(series, start, [&] { return root_.search().raw() == expected.raw(); });
   }
 
   // Types a word and takes it back, key by key.
@@ -95,7 +95,7 @@ class Driver {
     Gtk::Entry& field = root_.searchField();
     field.set_text(text);
     field.set_position(-1);
-    measure(series, start, [&] { return root_.search() == field.get_text(); });
+    measure(series, start, [&] { return root_.search().raw() == field.get_text().raw(); });
   }
 
   // Scrolls the shown screen from top to bottom a screenful per frame, as a fast fling does, or

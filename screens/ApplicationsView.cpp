@@ -64,7 +64,9 @@ void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) 
 }
 
 void ApplicationsView::setSearch(const Glib::ustring& search) {
-  if (search == search_) return;
+  // Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts equal
+  // that a search tells apart.
+  if (search.raw() == search_.raw()) return;
   search_ = search;
   refilter();
 }
