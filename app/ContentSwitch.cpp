@@ -18,7 +18,7 @@ Screen buildScreen(Section section, VelmoraStore& store, const Glib::ustring& se
       return {Gtk::make_managed<CommandDashboard>(store)};
     case Section::apps: {
       auto* view = Gtk::make_managed<ApplicationsView>(store, search);
-      return {view, view};
+      return {view, view, &view->grid()};
     }
     case Section::revenue:
       return {Gtk::make_managed<EmptyState>(
@@ -27,8 +27,10 @@ Screen buildScreen(Section section, VelmoraStore& store, const Glib::ustring& se
           "presented as live revenue.")};
     case Section::security:
       return {Gtk::make_managed<SecurityView>(store)};
-    case Section::releases:
-      return {Gtk::make_managed<ReleasesView>(store)};
+    case Section::releases: {
+      auto* view = Gtk::make_managed<ReleasesView>(store);
+      return {view, nullptr, &view->list()};
+    }
     case Section::systems:
       return {Gtk::make_managed<SystemsView>()};
     case Section::settings:

@@ -53,9 +53,9 @@ void RootView::showScreen() {
   if (Gtk::Widget* old = content_->get_first_child()) content_->remove(*old);
   Screen screen = buildScreen(selected_, store_, search_);
   applications_ = screen.applications;
-  if (applications_) {
-    // The grid is named by the title above it, as a screen reader would announce the list.
-    gtk_accessible_update_relation(GTK_ACCESSIBLE(applications_->grid().gobj()),
+  if (screen.list) {
+    // A list of products is named by the title above it, as a screen reader announces a list.
+    gtk_accessible_update_relation(GTK_ACCESSIBLE(screen.list->gobj()),
                                    GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
                                    -1);
   }

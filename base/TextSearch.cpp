@@ -158,6 +158,39 @@ bool foldsToItself(std::string_view character) {
          !u_hasBinaryProperty(c, UCHAR_CHANGES_WHEN_CASEFOLDED);
 }
 
+bool isOneCodePoint(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t at = 0;
+  UChar32 c;
+  U8_NEXT(bytes, at, length, c);
+  return at == length && c >= 0;
+}
+
+// Whether no two code points of the text join into one user-perceived character: each is a
+// letter, digit, symbol or control of its own kind (grapheme cluster class Other, Control, CR or
+// LF), and no CR is followed by LF. Only combining marks, joiners, Hangul jamo, regional
+// indicators and the like join their neighbours.
+bool codePointsAreCharacters(std::string_view text) {
+  if (text.find("\r\n") != std::string_view::npos) return false;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t at = 0;
+  while (at < length) {
+    UChar32 c;
+    U8_NEXT(bytes, at, length, c);
+    if (c < 0x80) continue;
+    switch (u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+      case U_GCB_OTHER:
+      case U_GCB_CONTROL:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TextFolder::TextFolder(const icu::Locale& locale)
@@ -184,6 +217,8 @@ FoldedText TextFolder::foldText(std::string_view text) {
     result.bytes_ = byteSet(result.folded_);
     return result;
   }
+
+  if (codePointsAreCharacters(text)) return foldCodePoints(text);
 
   UErrorCode status = U_ZERO_ERROR;
   icu::LocalUTextPointer source(
@@ -220,6 +255,54 @@ FoldedText TextFolder::foldText(std::string_view text) {
     boundaries.resize(folded.size(), false);
     boundaries.push_back(true);
   }
+  result.bytes_ = byteSet(folded);
+  return result;
+}
+
+const std::string& TextFolder::foldedCharacter(std::string_view character) {
+  const auto [entry, added] = foldedCharacters_.try_emplace(std::string(character));
+  if (added) {
+    if (foldsToItself(character)) {
+      entry->second = character;
+    } else {
+      Scratch scratch;
+      appendFolded(entry->second, character, turkic_, scratch);
+    }
+  }
+  return entry->second;
+}
+
+FoldedText TextFolder::foldCodePoints(std::string_view text) {
+  // The same result as folding character by character, without a break iterator: here every code
+  // point is a character.
+  FoldedText result;
+  std::string& folded = result.folded_;
+  std::vector<bool>& boundaries = result.boundaries_;
+  folded.reserve(text.size());
+  boundaries.reserve(text.size() + 1);
+  boundaries.push_back(true);
+  // While each character folds to one code point, every code point boundary is a character
+  // boundary and the flags can go: a UTF-8 search can only match at code point boundaries.
+  bool oneCodePointEach = true;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t at = 0;
+  while (at < length) {
+    const int32_t start = at;
+    UChar32 c;
+    U8_NEXT(bytes, at, length, c);
+    if (c < 0x80 && !(turkic_ && c == 'I')) {
+      folded += asciiFold(static_cast<char>(c));
+    } else {
+      const std::string& character = foldedCharacter(
+          text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+      oneCodePointEach = oneCodePointEach && isOneCodePoint(character);
+      folded += character;
+    }
+    boundaries.resize(folded.size(), false);
+    boundaries.push_back(true);
+  }
+  if (oneCodePointEach) boundaries.clear();
   result.bytes_ = byteSet(folded);
   return result;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -76,12 +77,17 @@ class TextFolder {
 
  private:
   icu::BreakIterator* characters();
+  FoldedText foldCodePoints(std::string_view text);
+  const std::string& foldedCharacter(std::string_view character);
 
   icu::Locale locale_;
   // Turkic languages fold I to dotless ı and İ to i.
   bool turkic_ = false;
   // Made on first use: texts of plain ASCII never need it.
   std::unique_ptr<icu::BreakIterator> characters_;
+  // The folded form of each code point met so far that is not plain ASCII: a catalogue repeats
+  // few of them many times.
+  std::unordered_map<std::string, std::string> foldedCharacters_;
 };
 
 // Whether `needle` occurs in `text`, starting and ending between user-perceived characters. An

@@ -1,6 +1,8 @@
 #include "model/ProductFilter.h"
 
+#include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace velmora {
 namespace {
@@ -41,28 +43,67 @@ ProductSearchIndex::ProductSearchIndex(const std::vector<ProductApp>& apps)
 
 ProductSearchIndex::ProductSearchIndex(const std::vector<ProductApp>& apps,
                                        const icu::Locale& locale)
-    : folder_(locale) {
-  keys_.reserve(apps.size());
-  for (const ProductApp& app : apps) {
-    keys_.push_back({folder_.foldText(app.name), folder_.foldText(app.category)});
+    : folder_(locale), size_(apps.size()) {
+  fold(apps, apps.size());
+}
+
+ProductSearchIndex::ProductSearchIndex(Catalogue catalogue)
+    : ProductSearchIndex(std::move(catalogue), currentTextLocale()) {}
+
+ProductSearchIndex::ProductSearchIndex(Catalogue catalogue, const icu::Locale& locale)
+    : folder_(locale), catalogue_(std::move(catalogue)), size_(catalogue_->size()) {}
+
+void ProductSearchIndex::fold(const std::vector<ProductApp>& apps, std::size_t end) {
+  names_.reserve(apps.size());
+  categoryOf_.reserve(apps.size());
+  for (std::size_t i = names_.size(); i < end; ++i) {
+    names_.push_back(folder_.foldText(apps[i].name));
+    categoryOf_.push_back(categoryId(apps[i].category));
   }
+  // The table of distinct categories is needed only while folding.
+  if (names_.size() == apps.size()) categoryIds_ = {};
+}
+
+std::uint32_t ProductSearchIndex::categoryId(const std::string& category) {
+  const auto [entry, added] =
+      categoryIds_.try_emplace(category, static_cast<std::uint32_t>(categories_.size()));
+  if (added) categories_.push_back(folder_.foldText(category));
+  return entry->second;
+}
+
+bool ProductSearchIndex::foldSome(std::size_t count) {
+  if (catalogue_ && names_.size() < size_) {
+    fold(*catalogue_, names_.size() + std::min(count, size_ - names_.size()));
+  }
+  return names_.size() == size_;
+}
+
+void ProductSearchIndex::foldAll() {
+  foldSome(size_);
 }
 
 FoldedNeedle ProductSearchIndex::needle(std::string_view search) const {
   return folder_.foldNeedle(search);
 }
 
-bool ProductSearchIndex::matches(std::size_t index, const FoldedNeedle& needle) const {
-  const Keys& keys = keys_.at(index);
-  return contains(keys.name, needle) || contains(keys.category, needle);
+bool ProductSearchIndex::matches(std::size_t index, const FoldedNeedle& needle) {
+  if (index >= size_) throw std::out_of_range("no product at this index");
+  foldAll();
+  return contains(names_[index], needle) || contains(categories_[categoryOf_[index]], needle);
 }
 
-std::vector<std::size_t> ProductSearchIndex::filter(std::string_view search) const {
-  if (search.empty()) return everyIndex(keys_.size());
+std::vector<std::size_t> ProductSearchIndex::filter(std::string_view search) {
+  if (search.empty()) return everyIndex(size_);
+  foldAll();
   const FoldedNeedle folded = needle(search);
+  // Each distinct category is tested once, however many products share it.
+  std::vector<char> categoryMatches(categories_.size());
+  for (std::size_t c = 0; c < categories_.size(); ++c) {
+    categoryMatches[c] = contains(categories_[c], folded);
+  }
   std::vector<std::size_t> kept;
-  for (std::size_t i = 0; i < keys_.size(); ++i) {
-    if (matches(i, folded)) kept.push_back(i);
+  for (std::size_t i = 0; i < size_; ++i) {
+    if (categoryMatches[categoryOf_[i]] || contains(names_[i], folded)) kept.push_back(i);
   }
   return kept;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/TextSearch.h"
@@ -16,31 +19,49 @@ std::vector<std::size_t> filteredIndices(const std::vector<ProductApp>& apps,
                                          std::string_view search, const icu::Locale& locale);
 std::vector<ProductApp> filtered(const std::vector<ProductApp>& apps, std::string_view search);
 
-// The same filter with every name and category folded once, for a list searched per keystroke.
-// Rebuild it whenever the products change. The locale is taken when it is built: a change of
-// locale while the application runs shows from the next rebuild on.
+// The products of a catalogue as one immutable snapshot, shared by everything that shows them.
+using Catalogue = std::shared_ptr<const std::vector<ProductApp>>;
+
+// The same filter with every name and category folded once, for a list searched per keystroke:
+// a search then costs one substring scan per name, and one per distinct category. Rebuild it
+// whenever the products change. The locale is taken when it is built: a change of locale while
+// the application runs shows from the next rebuild on.
 class ProductSearchIndex {
  public:
+  // Folds every product now.
   explicit ProductSearchIndex(const std::vector<ProductApp>& apps);
   ProductSearchIndex(const std::vector<ProductApp>& apps, const icu::Locale& locale);
+  // Folds nothing yet: products are folded by foldSome, or all at once by the first search.
+  explicit ProductSearchIndex(Catalogue catalogue);
+  ProductSearchIndex(Catalogue catalogue, const icu::Locale& locale);
 
-  std::size_t size() const { return keys_.size(); }
+  std::size_t size() const { return size_; }
+  const Catalogue& catalogue() const { return catalogue_; }
+
+  // Folds up to `count` more products; returns whether every product is now folded.
+  bool foldSome(std::size_t count);
 
   // Fold the search once per keystroke, then test each product against it.
   FoldedNeedle needle(std::string_view search) const;
-  bool matches(std::size_t index, const FoldedNeedle& needle) const;
+  bool matches(std::size_t index, const FoldedNeedle& needle);
 
   // Indices into the products the index was built from, in store order.
-  std::vector<std::size_t> filter(std::string_view search) const;
+  std::vector<std::size_t> filter(std::string_view search);
 
  private:
-  struct Keys {
-    FoldedText name;
-    FoldedText category;
-  };
+  void fold(const std::vector<ProductApp>& apps, std::size_t end);
+  void foldAll();
+  std::uint32_t categoryId(const std::string& category);
 
   TextFolder folder_;
-  std::vector<Keys> keys_;
+  // Empty when the index was built from a plain list, which it folded at once.
+  Catalogue catalogue_;
+  std::size_t size_ = 0;
+  std::vector<FoldedText> names_;
+  std::vector<std::uint32_t> categoryOf_;
+  // Each distinct category once, in order of first use.
+  std::vector<FoldedText> categories_;
+  std::unordered_map<std::string, std::uint32_t> categoryIds_;
 };
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 namespace velmora {
 namespace {
 
-constexpr int minimumTileWidth = 290;
 constexpr const char* platformSeparator = "  \u2022  ";
 
 Glib::ustring joined(const std::vector<std::string>& platforms) {
@@ -28,7 +27,7 @@ Gtk::Label& captionText(std::initializer_list<const char*> styles = {"vm-caption
 
 ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, 12) {
   add_css_class("vm-tile");
-  set_size_request(minimumTileWidth, -1);
+  set_size_request(minimumWidth, -1);
   platforms_ = &views::text({}, {"vm-caption", "vm-secondary"});
   append(headRow());
   append(detailRow());

@@ -1,5 +1,6 @@
 #include "screens/ApplicationsView.h"
 
+#include <glibmm/main.h>
 #include <gtkmm/noselection.h>
 #include <gtkmm/signallistitemfactory.h>
 
@@ -10,15 +11,11 @@
 namespace velmora {
 namespace {
 
-constexpr int minimumColumnWidth = 290;
-constexpr int columnSpacing = 14;
-constexpr int padding = 22;
-
-// As many columns of at least 290, 14 apart, as fit in `width`, and never fewer than one.
-guint columnsThatFit(int width) {
-  const int columns = (width - 2 * padding + columnSpacing) / (minimumColumnWidth + columnSpacing);
-  return static_cast<guint>(std::max(columns, 1));
-}
+// The grid's padding and the space between tiles, as the stylesheet draws them.
+constexpr int gridPadding = 22;
+constexpr int tileSpacing = 14;
+// Products folded per idle pass: about a millisecond of work, well inside a frame.
+constexpr std::size_t foldSlice = 4096;
 
 Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
   auto factory = Gtk::SignalListItemFactory::create();
@@ -56,16 +53,24 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
   rebuild();
 }
 
+ApplicationsView::~ApplicationsView() {
+  folding_.disconnect();
+}
+
 void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) {
-  // The grid keeps tiles ready for max-columns times a screenful of rows: a cap left high builds
-  // tiles for columns that can never be seen, so it follows the width.
-  const guint columns = columnsThatFit(width);
+  // As many columns as fit, and no more: GTK keeps tiles alive for thirty rows of the
+  // maximum column count, so a generous maximum builds thousands of tiles no one sees.
+  const int fitting =
+      (width - 2 * gridPadding + tileSpacing) / (ApplicationTile::minimumWidth + tileSpacing);
+  const auto columns = static_cast<guint>(std::max(1, fitting));
   if (grid_->get_max_columns() != columns) grid_->set_max_columns(columns);
   Gtk::ScrolledWindow::size_allocate_vfunc(width, height, baseline);
 }
 
 void ApplicationsView::setSearch(const Glib::ustring& search) {
-  if (search == search_) return;
+  // Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts equal
+  // that a search tells apart.
+  if (search.raw() == search_.raw()) return;
   search_ = search;
   refilter();
 }
@@ -77,14 +82,22 @@ std::vector<ProductApp> ApplicationsView::filtered() const {
 }
 
 void ApplicationsView::rebuild() {
-  auto catalogue = std::make_shared<const std::vector<ProductApp>>(store_.apps.get());
-  index_.emplace(*catalogue);
-  products_->setCatalogue(std::move(catalogue));
+  index_ = store_.appsIndex();
+  products_->setCatalogue(index_->catalogue());
   refilter();
+  foldWhileIdle();
 }
 
 void ApplicationsView::refilter() {
   products_->show(index_->filter(search_.raw()));
+}
+
+void ApplicationsView::foldWhileIdle() {
+  folding_.disconnect();
+  if (index_->foldSome(0)) return;
+  // Below the priority of input and drawing, so a keystroke or a frame never waits for a slice.
+  folding_ = Glib::signal_idle().connect([this] { return !index_->foldSome(foldSlice); },
+                                         Glib::PRIORITY_LOW);
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <gtkmm/gridview.h>
 #include <gtkmm/scrolledwindow.h>
 
-#include <optional>
+#include <memory>
 
 #include "model/ProductFilter.h"
 #include "model/VelmoraStore.h"
@@ -17,6 +17,7 @@ namespace velmora {
 class ApplicationsView : public Gtk::ScrolledWindow {
  public:
   ApplicationsView(VelmoraStore& store, Glib::ustring search);
+  ~ApplicationsView() override;
 
   // Refilters the grid in place: tiles keep their identity and the scroll position stays.
   void setSearch(const Glib::ustring& search);
@@ -32,11 +33,15 @@ class ApplicationsView : public Gtk::ScrolledWindow {
  private:
   void rebuild();
   void refilter();
+  // Folds the catalogue for searching a slice at a time while the window is idle, so the first
+  // keystroke finds it done and no frame waits for all of it.
+  void foldWhileIdle();
 
   VelmoraStore& store_;
   Glib::ustring search_;
   Glib::RefPtr<ProductList> products_;
-  std::optional<ProductSearchIndex> index_;
+  std::shared_ptr<ProductSearchIndex> index_;
+  sigc::connection folding_;
   Gtk::GridView* grid_ = nullptr;
   StoreObserver observer_;
 };

@@ -5,12 +5,20 @@
 
 namespace velmora {
 
-Glib::RefPtr<ProductItem> ProductItem::create(Catalogue catalogue, std::size_t index) {
-  return Glib::make_refptr_for_instance(new ProductItem(std::move(catalogue), index));
+Glib::RefPtr<ProductItem> ProductItem::create(Catalogue catalogue, std::size_t index,
+                                              ItemSlots slots) {
+  return Glib::make_refptr_for_instance(
+      new ProductItem(std::move(catalogue), index, std::move(slots)));
 }
 
-ProductItem::ProductItem(Catalogue catalogue, std::size_t index)
-    : catalogue_(std::move(catalogue)), index_(index) {}
+ProductItem::ProductItem(Catalogue catalogue, std::size_t index, ItemSlots slots)
+    : catalogue_(std::move(catalogue)), index_(index), slots_(std::move(slots)) {
+  (*slots_)[index_] = this;
+}
+
+ProductItem::~ProductItem() {
+  (*slots_)[index_] = nullptr;
+}
 
 Glib::RefPtr<ProductList> ProductList::create() {
   return Glib::make_refptr_for_instance(new ProductList);
@@ -22,7 +30,8 @@ ProductList::ProductList()
 void ProductList::setCatalogue(Catalogue catalogue) {
   const auto removed = static_cast<guint>(shown_.size());
   catalogue_ = std::move(catalogue);
-  items_.assign(catalogue_->size(), nullptr);
+  // Items of the old catalogue still held by a view empty their slots in the old table.
+  items_ = std::make_shared<std::vector<ProductItem*>>(catalogue_->size(), nullptr);
   shown_.resize(catalogue_->size());
   std::iota(shown_.begin(), shown_.end(), std::size_t{0});
   items_changed(0, removed, static_cast<guint>(shown_.size()));
@@ -57,9 +66,11 @@ guint ProductList::get_n_items_vfunc() {
 
 gpointer ProductList::get_item_vfunc(guint position) {
   if (position >= shown_.size()) return nullptr;
-  auto& item = items_[shown_[position]];
-  if (!item) item = ProductItem::create(catalogue_, shown_[position]);
-  return g_object_ref(item->gobj());
+  const std::size_t index = shown_[position];
+  if (ProductItem* held = (*items_)[index]) return g_object_ref(held->gobj());
+  // The caller takes the one reference; the item lives as long as it holds it.
+  const auto made = ProductItem::create(catalogue_, index, items_);
+  return g_object_ref(made->gobj());
 }
 
 }  // namespace velmora

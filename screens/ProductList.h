@@ -6,30 +6,36 @@
 #include <memory>
 #include <vector>
 
-#include "model/ProductApp.h"
+#include "model/ProductFilter.h"
 
 namespace velmora {
 
-using Catalogue = std::shared_ptr<const std::vector<ProductApp>>;
+class ProductItem;
+// Where a list finds the item of each product while some view holds it.
+using ItemSlots = std::shared_ptr<std::vector<ProductItem*>>;
 
-// One product of a catalogue, as a list item. The item keeps its catalogue alive.
+// One product of a catalogue, as a list item. The item keeps its catalogue alive, and empties its
+// slot in the list when the last view lets it go.
 class ProductItem : public Glib::Object {
  public:
-  static Glib::RefPtr<ProductItem> create(Catalogue catalogue, std::size_t index);
+  static Glib::RefPtr<ProductItem> create(Catalogue catalogue, std::size_t index, ItemSlots slots);
+  ~ProductItem() override;
 
   const ProductApp& app() const { return (*catalogue_)[index_]; }
 
  protected:
-  ProductItem(Catalogue catalogue, std::size_t index);
+  ProductItem(Catalogue catalogue, std::size_t index, ItemSlots slots);
 
  private:
   Catalogue catalogue_;
   std::size_t index_;
+  ItemSlots slots_;
 };
 
 // The products of a catalogue that a view shows, in store order. Items are made only when a
-// view asks for them, and the same product always yields the same item, so a view keeps a
-// product's widget while the list around it changes.
+// view asks for them, and the same product yields the same item for as long as a view holds it,
+// so a view keeps a product's widget while the list around it changes; items no view holds are
+// let go, however many a view once asked for.
 class ProductList : public Gio::ListModel, public Glib::Object {
  public:
   static Glib::RefPtr<ProductList> create();
@@ -52,7 +58,7 @@ class ProductList : public Gio::ListModel, public Glib::Object {
  private:
   Catalogue catalogue_ = std::make_shared<const std::vector<ProductApp>>();
   std::vector<std::size_t> shown_;
-  mutable std::vector<Glib::RefPtr<ProductItem>> items_;
+  ItemSlots items_ = std::make_shared<std::vector<ProductItem*>>();
 };
 
 }  // namespace velmora

@@ -1,51 +1,43 @@
 #include "screens/ReleasesView.h"
 
-#include <glib/gi18n.h>
-#include <gtkmm/button.h>
+#include <gtkmm/noselection.h>
+#include <gtkmm/signallistitemfactory.h>
 
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "screens/ReleaseRow.h"
 
 namespace velmora {
 namespace {
 
-constexpr int nameColumnWidth = 210;
-
-Gtk::Widget& releaseRow(const ProductApp& app) {
-  auto& name = views::text(app.name, {"vm-semibold"});
-  // The button does nothing yet; it is always enabled.
-  auto& openRelease = *Gtk::make_managed<Gtk::Button>(_("Open Release"));
-  openRelease.set_valign(Gtk::Align::CENTER);
-  // Twenty buttons share one title; their product's name tells them apart. GTK 4.8 does not turn
-  // the relation into a description, so the name is given as one too.
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(openRelease.gobj()),
-                                 GTK_ACCESSIBLE_RELATION_DESCRIBED_BY, name.gobj(), nullptr, -1);
-  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease.gobj()),
-                                 GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, app.name.c_str(), -1);
-
-  auto& row = views::hstack(views::defaultSpacing,
-                            {
-                                &WidthFrame::fixed(name, nameColumnWidth),
-                                &views::text(views::versionText(app.version), {"vm-gold"}),
-                                &views::spacer(),
-                                &views::text(app.status, {"vm-secondary"}),
-                                &openRelease,
-                            });
-  row.add_css_class("vm-release-row");
-  return row;
+Glib::RefPtr<Gtk::ListItemFactory> rowFactory() {
+  auto factory = Gtk::SignalListItemFactory::create();
+  factory->signal_setup().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+    item->set_child(*Gtk::make_managed<ReleaseRow>());
+    item->set_activatable(false);
+  });
+  factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+    const auto product = std::dynamic_pointer_cast<ProductItem>(item->get_item());
+    static_cast<ReleaseRow*>(item->get_child())->show(product->app());
+  });
+  return factory;
 }
 
 }  // namespace
 
 ReleasesView::ReleasesView(VelmoraStore& store)
-    : store_(store), observer_(store, [this] { rebuild(); }) {
+    : store_(store), products_(ProductList::create()), observer_(store, [this] { rebuild(); }) {
+  set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
+  set_hexpand(true);
+  set_vexpand(true);
+  add_css_class("vm-screen-scroll");
+
+  list_ = Gtk::make_managed<Gtk::ListView>(Gtk::NoSelection::create(products_), rowFactory());
+  list_->add_css_class("vm-release-list");
+  set_child(*list_);
   rebuild();
 }
 
 void ReleasesView::rebuild() {
-  auto& rows = views::vstack(10);
-  for (const ProductApp& app : store_.apps.get()) rows.append(releaseRow(app));
-  setContent(rows);
+  products_->setCatalogue(store_.apps.shared());
 }
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ ProductApp product(std::string name, std::string category) {
 class SeedFilter : public ::testing::Test {
  protected:
   const std::vector<ProductApp> apps = seedCatalogue();
-  const ProductSearchIndex index{apps, english()};
+  ProductSearchIndex index{apps, english()};
 };
 
 TEST_F(SeedFilter, KeepsNameOrCategoryMatchesInStoreOrder) {
@@ -90,7 +90,7 @@ TEST_F(SeedFilter, FilteredReturnsTheStoredProductsThemselves) {
 }
 
 TEST_F(SeedFilter, IndexKeepsTheLocaleItWasBuiltWith) {
-  const ProductSearchIndex turkish(apps, icu::Locale("tr"));
+  ProductSearchIndex turkish(apps, icu::Locale("tr"));
   EXPECT_EQ(namesAt(apps, index.filter("KAVRINOS")), std::vector<std::string>{"KavrinOS"});
   EXPECT_EQ(namesAt(apps, turkish.filter("KAVRINOS")), std::vector<std::string>{});
   EXPECT_EQ(namesAt(apps, turkish.filter("KAVR\u0130NOS")), std::vector<std::string>{"KavrinOS"});
@@ -148,10 +148,15 @@ TEST(ProductSearchIndex, AgreesWithThePlainFilter) {
   for (const char* name : {"en", "tr"}) {
     const icu::Locale locale(name);
     for (const auto& apps : catalogues) {
-      const ProductSearchIndex index(apps, locale);
+      ProductSearchIndex index(apps, locale);
+      // Folded a slice at a time, as the window does while idle, and searched half way.
+      ProductSearchIndex lazy(std::make_shared<const std::vector<ProductApp>>(apps), locale);
+      lazy.foldSome(apps.size() / 2);
       for (const std::string& search : searches) {
         SCOPED_TRACE(std::string("[") + name + "] search \"" + search + "\"");
-        EXPECT_EQ(index.filter(search), filteredIndices(apps, search, locale));
+        const auto plain = filteredIndices(apps, search, locale);
+        EXPECT_EQ(index.filter(search), plain);
+        EXPECT_EQ(lazy.filter(search), plain);
       }
     }
   }

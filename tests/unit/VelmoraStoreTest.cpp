@@ -173,5 +173,34 @@ TEST_F(StoreSignals, ProjectedPublisherSendsTheComingValue) {
   EXPECT_EQ(published, (std::vector<std::size_t>{20, 0}));
 }
 
+TEST(VelmoraStoreSnapshots, AHeldSnapshotOutlivesEveryKindOfChange) {
+  VelmoraStore store;
+  const auto seeded = store.apps.shared();
+  store.apps.modify([](std::vector<ProductApp>& apps) { apps.pop_back(); });
+  const auto modified = store.apps.shared();
+  store.apps = {};
+  EXPECT_EQ(seeded->size(), 20u);
+  EXPECT_EQ(seeded->back().name, "Sagewick");
+  EXPECT_EQ(modified->size(), 19u);
+  EXPECT_EQ(modified->back().name, "Brimble");
+  EXPECT_TRUE(store.apps.get().empty());
+}
+
+TEST(VelmoraStoreSnapshots, OneSearchIndexPerCatalogue) {
+  VelmoraStore store;
+  const auto first = store.appsIndex();
+  EXPECT_EQ(store.appsIndex(), first) << "every view shares the index";
+  EXPECT_EQ(first->catalogue(), store.apps.shared());
+
+  store.apps.modify([](std::vector<ProductApp>& apps) { apps.erase(apps.begin()); });
+  const auto second = store.appsIndex();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->filter("Velmora"), std::vector<std::size_t>{}) << "the new products";
+  EXPECT_EQ(first->filter("Velmora"), std::vector<std::size_t>{0}) << "the old ones, still whole";
+
+  store.apps = seedCatalogue();
+  EXPECT_EQ(store.appsIndex()->filter("Velmora"), std::vector<std::size_t>{0});
+}
+
 }  // namespace
 }  // namespace velmora

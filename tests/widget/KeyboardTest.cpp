@@ -79,8 +79,9 @@ TEST_F(KeyboardTest, TabGoesOnFromTheSearchFieldToEachOpenReleaseButton) {
   ASSERT_TRUE(tabTo(root().sidebarRow(Section::releases)));
   person.press("space");
   ASSERT_TRUE(tabTo(root().searchField()));
+  // The list builds only the rows in view: at the minimum size, the first few.
   const auto buttons = descendants<Gtk::Button>(*root().screen());
-  ASSERT_EQ(buttons.size(), store->apps.get().size());
+  ASSERT_GE(buttons.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     person.press("Tab");
     EXPECT_TRUE(focusIsIn(*buttons[i])) << "button " << i;

@@ -1,0 +1,216 @@
+#include "bench/ProbeDrive.h"
+
+#include <gtk/gtk.h>
+#include <gtkmm/adjustment.h>
+#include <gtkmm/init.h>
+#include <gtkmm/scrolledwindow.h>
+
+#include <string>
+
+#include "app/MainWindow.h"
+#include "bench/FrameWatch.h"
+#include "bench/ProbeReport.h"
+#include "bench/ProcessMemory.h"
+#include "bench/SyntheticCatalogue.h"
+#include "bench/XInput.h"
+#include "screens/Theme.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr int windowWidth = 1120;
+constexpr int windowHeight = 720;
+// Long enough for the frame clock to go idle, so a measurement never waits for the previous
+// frame's slot.
+constexpr int restMilliseconds = 60;
+constexpr std::size_t seedSize = 20;
+constexpr std::size_t pastedSize = std::size_t{1} << 20;
+
+double millisecondsSince(std::int64_t start, std::int64_t end) {
+  return static_cast<double>(end - start) / 1000.0;
+}
+
+class Driver {
+ public:
+  Driver(MainWindow& window, VelmoraStore& store)
+      : window_(window), root_(window.rootView()), store_(store), watch_(window) {}
+
+  void useCatalogue(std::size_t size) {
+    store_.apps = size == seedSize ? seedCatalogue() : syntheticCatalogue(size);
+    pause(restMilliseconds);
+  }
+
+  // A click on a section's sidebar row, timed from the button's release, when it acts, to the
+  // frame that shows the section.
+  void changeSection(Section section, const std::string& series) {
+    if (root_.selected() == section) return;
+    sendPress(root_.sidebarRow(section));
+    pause(restMilliseconds);
+    const std::int64_t start = g_get_monotonic_time();
+    sendRelease();
+    measure(series, start, [&] { return root_.selected() == section; });
+  }
+
+  // One key typed into the search field, timed to the frame that shows the new search.
+  void typeKey(const std::string& keyName, const Glib::ustring& expected,
+               const std::string& series) {
+    const std::int64_t start = g_get_monotonic_time();
+    sendKey(keyName);
+    measure(series, start, [&] { return root_.search().raw() == expected.raw(); });
+  }
+
+  // Types a word and takes it back, key by key.
+  void typeAndErase(const std::string& word, const std::string& series) {
+    const Glib::ustring before = root_.search();
+    Glib::ustring typed = before;
+    for (char letter : word) {
+      typed += letter;
+      typeKey(std::string(1, letter), typed, series);
+    }
+    while (typed.size() > before.size()) {
+      typed.resize(typed.size() - 1);
+      typeKey("BackSpace", typed, series);
+    }
+  }
+
+  // Takes back the last character and types another: a full field takes no more.
+  void eraseAndRetype(char letter, const std::string& series) {
+    Glib::ustring typed = root_.search();
+    typed.resize(typed.size() - 1);
+    typeKey("BackSpace", typed, series);
+    typed += letter;
+    typeKey(std::string(1, letter), typed, series);
+  }
+
+  void focusSearch() {
+    sendPress(root_.searchField());
+    sendRelease();
+    pause(restMilliseconds);
+  }
+
+  // Puts a text in the search field at once, as a paste does. The field keeps what it can hold:
+  // GTK's entries hold at most 65,535 characters.
+  void paste(const std::string& text, const std::string& series) {
+    const std::int64_t start = g_get_monotonic_time();
+    Gtk::Entry& field = root_.searchField();
+    field.set_text(text);
+    field.set_position(-1);
+    measure(series, start, [&] { return root_.search().raw() == field.get_text().raw(); });
+  }
+
+  // Scrolls the shown screen from top to bottom a screenful per frame, as a fast fling does, or
+  // in `maximumFrames` equal steps where that is further; every frame shows rows it has not
+  // shown before. Reports how long each frame took.
+  void scrollToBottom(int maximumFrames, const std::string& series) {
+    auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(root_.screen());
+    if (!scroll) return;
+    auto adjustment = scroll->get_vadjustment();
+    bool atBottom = false;
+    int frames = 0;
+    watch_.startRecording();
+    // The grid learns its true height as it lays out rows, so the bottom is read every frame.
+    const guint tick = window_.add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) {
+      const double bottom = adjustment->get_upper() - adjustment->get_page_size();
+      atBottom = adjustment->get_value() >= bottom;
+      const double step = std::max(adjustment->get_page_size(), bottom / maximumFrames);
+      adjustment->set_value(std::min(bottom, adjustment->get_value() + step));
+      ++frames;
+      return true;
+    });
+    // The grid's estimate of its height grows as it goes; twice the steps reach any bottom.
+    while (!atBottom && frames < 2 * maximumFrames) g_main_context_iteration(nullptr, true);
+    window_.remove_tick_callback(tick);
+    for (std::int64_t duration : watch_.stopRecording()) {
+      reportSample(series, static_cast<double>(duration) / 1000.0);
+    }
+    reportValue("scroll-reached-bottom", atBottom ? 1 : 0);
+    pause(restMilliseconds);
+  }
+
+ private:
+  void measure(const std::string& series, std::int64_t start, const std::function<bool()>& ready) {
+    if (const auto painted = watch_.nextFrameWhere(ready)) {
+      reportSample(series, millisecondsSince(start, *painted));
+    } else {
+      reportValue("missed-frame " + series, 1);
+    }
+    pause(restMilliseconds);
+  }
+
+  MainWindow& window_;
+  RootView& root_;
+  VelmoraStore& store_;
+  FrameWatch watch_;
+};
+
+std::string repeatedTo(std::size_t size, const std::string& piece) {
+  std::string text;
+  text.reserve(size + piece.size());
+  while (text.size() < size) text += piece;
+  return text;
+}
+
+void keystrokes(Driver& driver, const DriveOptions& options) {
+  for (std::size_t size : {seedSize, std::size_t{10'000}, std::size_t{100'000}}) {
+    if (size > options.largest) continue;
+    driver.useCatalogue(size);
+    driver.changeSection(Section::apps, "warm-up");
+    driver.focusSearch();
+    for (int round = 0; round < options.rounds; ++round) {
+      driver.typeAndErase("vel", "keystroke/" + std::to_string(size));
+    }
+  }
+}
+
+void pastedSearches(Driver& driver, const DriveOptions& options) {
+  const std::string size = std::to_string(options.largest);
+  for (const auto& [kind, piece] : {std::pair{"ascii", std::string("velmora ")},
+                                    std::pair{"accented", std::string("v\u00e9lmor\u00e0 ")}}) {
+    const std::string series = std::string("pasted-1MiB-") + kind + "/" + size;
+    driver.paste(repeatedTo(pastedSize, piece), "paste/" + series);
+    for (int round = 0; round < options.rounds; ++round) {
+      driver.eraseAndRetype('a', "keystroke/" + series);
+    }
+    driver.paste("", "clear/" + series);
+  }
+}
+
+void sectionChanges(Driver& driver, const DriveOptions& options) {
+  for (std::size_t size : {seedSize, std::size_t{100'000}}) {
+    if (size > options.largest) continue;
+    driver.useCatalogue(size);
+    for (int round = 0; round < options.rounds; ++round) {
+      for (Section section : Section::allCases()) {
+        driver.changeSection(
+            section, "section/" + std::to_string(size) + "/" + std::string(section.rawValue()));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int probeDrivenWindow(const DriveOptions& options) {
+  gtk_init();
+  Gtk::init_gtkmm_internals();
+  theme::install();
+  VelmoraStore store;
+  auto* window = new MainWindow(store);
+  window->set_default_size(windowWidth, windowHeight);
+  window->present();
+  pause(restMilliseconds * 4);
+  reportValue("pss-driver-start-kib", proportionalSetKiB());
+  {
+    Driver driver(*window, store);
+    keystrokes(driver, options);
+    pastedSearches(driver, options);
+    sectionChanges(driver, options);
+    driver.changeSection(Section::apps, "warm-up");
+    driver.scrollToBottom(options.scrollFrames, "scroll-frame/" + std::to_string(options.largest));
+    reportValue("pss-driver-end-kib", proportionalSetKiB());
+  }
+  delete window;
+  return 0;
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,105 @@
+#include "bench/ProbeStartup.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/application.h>
+#include <gtkmm/box.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/init.h>
+#include <gtkmm/label.h>
+#include <gtkmm/window.h>
+
+#include "app/VelmoraApp.h"
+#include "bench/FrameWatch.h"
+#include "bench/ProbeReport.h"
+#include "bench/ProcessMemory.h"
+#include "bench/XInput.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr int velmoraWidth = 1120;
+constexpr int velmoraHeight = 720;
+constexpr int restMilliseconds = 60;
+
+struct FirstFrame {
+  Glib::RefPtr<Gtk::Application> app;
+  gulong handler = 0;
+};
+
+void painted(GdkFrameClock* clock, FirstFrame* first) {
+  reportValue("first-frame-us", g_get_monotonic_time());
+  g_signal_handler_disconnect(clock, first->handler);
+  reportValue("pss-kib", proportionalSetKiB());
+  Glib::signal_idle().connect_once([app = first->app] { app->quit(); });
+}
+
+// Reports the first frame of the first window the application opens.
+void watchFirstWindow(const Glib::RefPtr<Gtk::Application>& app, FirstFrame& first) {
+  first.app = app;
+  app->signal_window_added().connect([&first](Gtk::Window* window) {
+    window->signal_realize().connect([window, &first] {
+      GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window->gobj()));
+      first.handler = g_signal_connect(clock, "after-paint", G_CALLBACK(painted), &first);
+    });
+  });
+}
+
+}  // namespace
+
+int probeVelmoraStartup() {
+  auto app = VelmoraApp::create();
+  FirstFrame first;
+  watchFirstWindow(app, first);
+  return app->run();
+}
+
+int probeBareStartup() {
+  auto app = Gtk::Application::create("app.velmora.BareWindowProbe");
+  FirstFrame first;
+  watchFirstWindow(app, first);
+  app->signal_activate().connect([&app] {
+    auto* window = new Gtk::Window;
+    // Velmora's size, so both paint the same area.
+    window->set_default_size(velmoraWidth, velmoraHeight);
+    window->set_child(*Gtk::make_managed<Gtk::Label>("Velmora"));
+    app->add_window(*window);
+    window->signal_hide().connect([window] { delete window; }, true);
+    window->present();
+  });
+  return app->run();
+}
+
+int probeBareTyping(int rounds) {
+  gtk_init();
+  Gtk::init_gtkmm_internals();
+  auto* window = new Gtk::Window;
+  window->set_default_size(velmoraWidth, velmoraHeight);
+  auto& column = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+  auto& field = *Gtk::make_managed<Gtk::Entry>();
+  column.append(field);
+  column.append(*Gtk::make_managed<Gtk::Label>("Velmora"));
+  window->set_child(column);
+  window->present();
+  pause(restMilliseconds);
+  {
+    FrameWatch watch(*window);
+    sendPress(field);
+    sendRelease();
+    pause(restMilliseconds);
+    for (int round = 0; round < rounds; ++round) {
+      for (const char* key : {"v", "e", "l", "BackSpace", "BackSpace", "BackSpace"}) {
+        const Glib::ustring before = field.get_text();
+        const std::int64_t start = g_get_monotonic_time();
+        sendKey(key);
+        if (const auto painted = watch.nextFrameWhere([&] { return field.get_text() != before; })) {
+          reportSample("keystroke/bare", static_cast<double>(*painted - start) / 1000.0);
+        }
+        pause(restMilliseconds);
+      }
+    }
+  }
+  delete window;
+  return 0;
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,43 @@
+#include "screens/ReleaseRow.h"
+
+#include <glib/gi18n.h>
+
+#include "screens/Views.h"
+#include "screens/WidthFrame.h"
+
+namespace velmora {
+namespace {
+
+constexpr int nameColumnWidth = 210;
+
+}  // namespace
+
+ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, views::defaultSpacing) {
+  add_css_class("vm-release-row");
+  name_ = &views::text({}, {"vm-semibold"});
+  version_ = &views::text({}, {"vm-gold"});
+  status_ = &views::text({}, {"vm-secondary"});
+  // The button does nothing yet; it is always enabled.
+  openRelease_ = Gtk::make_managed<Gtk::Button>(_("Open Release"));
+  // Every row's button has the same title; its product's name tells them apart. GTK 4.8 does not
+  // turn the relation into a description, so show() gives the name as one too.
+  gtk_accessible_update_relation(GTK_ACCESSIBLE(openRelease_->gobj()),
+                                 GTK_ACCESSIBLE_RELATION_DESCRIBED_BY, name_->gobj(), nullptr, -1);
+
+  for (Gtk::Widget* child :
+       std::initializer_list<Gtk::Widget*>{&WidthFrame::fixed(*name_, nameColumnWidth), version_,
+                                           &views::spacer(), status_, openRelease_}) {
+    child->set_valign(Gtk::Align::CENTER);
+    append(*child);
+  }
+}
+
+void ReleaseRow::show(const ProductApp& app) {
+  name_->set_text(app.name);
+  version_->set_text(views::versionText(app.version));
+  status_->set_text(app.status);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_->gobj()),
+                                 GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, app.name.c_str(), -1);
+}
+
+}  // namespace velmora
