@@ -108,4 +108,13 @@ std::vector<std::size_t> ProductSearchIndex::filter(std::string_view search) {
   return kept;
 }
 
+std::shared_ptr<ProductSearchIndex> ProductSearchIndex::shared(const Catalogue& catalogue) {
+  // Only the newest catalogue is asked for; the views that still show an older one hold its index.
+  static std::weak_ptr<ProductSearchIndex> last;
+  if (auto index = last.lock(); index && index->catalogue() == catalogue) return index;
+  auto index = std::make_shared<ProductSearchIndex>(catalogue);
+  last = index;
+  return index;
+}
+
 }  // namespace velmora

@@ -35,6 +35,10 @@ class ProductSearchIndex {
   explicit ProductSearchIndex(Catalogue catalogue);
   ProductSearchIndex(Catalogue catalogue, const icu::Locale& locale);
 
+  // The one index of `catalogue` that every view of every window shares while any holds it. A
+  // live index holds its catalogue, so the catalogue cannot change in place under it.
+  static std::shared_ptr<ProductSearchIndex> shared(const Catalogue& catalogue);
+
   std::size_t size() const { return size_; }
   const Catalogue& catalogue() const { return catalogue_; }
 

@@ -7,7 +7,6 @@
 
 #include "base/Published.h"
 #include "model/ProductApp.h"
-#include "model/ProductFilter.h"
 #include "model/SecurityEvent.h"
 
 namespace velmora {
@@ -26,13 +25,6 @@ class VelmoraStore {
 
   Published<std::vector<ProductApp>> apps;
   Published<std::vector<SecurityEvent>> securityEvents;
-
-  // The search index of the current `apps`, one for every view of every window: made when first
-  // asked for after a change of `apps`, and folded as it is used.
-  std::shared_ptr<ProductSearchIndex> appsIndex();
-
- private:
-  std::shared_ptr<ProductSearchIndex> appsIndex_;
 };
 
 // The built-in catalogue and feed, each call with fresh identities.

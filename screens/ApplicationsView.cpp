@@ -82,7 +82,7 @@ std::vector<ProductApp> ApplicationsView::filtered() const {
 }
 
 void ApplicationsView::rebuild() {
-  index_ = store_.appsIndex();
+  index_ = ProductSearchIndex::shared(store_.apps.shared());
   products_->setCatalogue(index_->catalogue());
   refilter();
   foldWhileIdle();

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "model/ProductFilter.h"
 #include "model/VelmoraStore.h"
 
 namespace velmora {
@@ -188,18 +189,19 @@ TEST(VelmoraStoreSnapshots, AHeldSnapshotOutlivesEveryKindOfChange) {
 
 TEST(VelmoraStoreSnapshots, OneSearchIndexPerCatalogue) {
   VelmoraStore store;
-  const auto first = store.appsIndex();
-  EXPECT_EQ(store.appsIndex(), first) << "every view shares the index";
+  const auto first = ProductSearchIndex::shared(store.apps.shared());
+  EXPECT_EQ(ProductSearchIndex::shared(store.apps.shared()), first) << "every view shares it";
   EXPECT_EQ(first->catalogue(), store.apps.shared());
 
   store.apps.modify([](std::vector<ProductApp>& apps) { apps.erase(apps.begin()); });
-  const auto second = store.appsIndex();
+  const auto second = ProductSearchIndex::shared(store.apps.shared());
   EXPECT_NE(second, first);
   EXPECT_EQ(second->filter("Velmora"), std::vector<std::size_t>{}) << "the new products";
   EXPECT_EQ(first->filter("Velmora"), std::vector<std::size_t>{0}) << "the old ones, still whole";
 
   store.apps = seedCatalogue();
-  EXPECT_EQ(store.appsIndex()->filter("Velmora"), std::vector<std::size_t>{0});
+  EXPECT_EQ(ProductSearchIndex::shared(store.apps.shared())->filter("Velmora"),
+            std::vector<std::size_t>{0});
 }
 
 }  // namespace
