@@ -14,18 +14,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "model/ProductFilter.h"
-#include "screens/ApplicationsView.h"
-#include "screens/CommandDashboard.h"
-#include "screens/EmptyState.h"
-#include "screens/ReleasesView.h"
-#include "screens/SecurityView.h"
-#include "screens/SettingsView.h"
-#include "screens/SystemsView.h"
+#include "tests/widget/SessionInput.h"
+#include "tests/widget/WindowState.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -41,12 +34,15 @@ constexpr std::size_t kLargeArray = 100000;
 constexpr std::size_t kKiB = 1024;
 constexpr std::size_t kMediumPaste = 64 * kKiB;
 constexpr std::size_t kLargePaste = kKiB * kKiB;
+constexpr std::size_t kLongestTyping = 6;
+constexpr std::size_t kMostPastedPieces = 8;
 // Memory after the session may exceed memory after the warm-up by at most this fraction.
 constexpr double kMemoryGrowth = 0.10;
 constexpr int kMinimumWidth = 1120;
 constexpr int kMinimumHeight = 720;
 constexpr int kLargestWidth = 3840;
 constexpr int kLargestHeight = 2160;
+constexpr int kEven = 500;
 
 long fromEnvironment(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -60,31 +56,6 @@ std::size_t residentBytes() {
   std::size_t total = 0, resident = 0;
   statm >> total >> resident;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// Texts a person may paste: pieces that stress shaping, folding and character breaking.
-const std::vector<std::string>& tricky() {
-  static const std::vector<std::string> pieces = {
-      "\U0001F469\u200D\U0001F4BB",      // emoji joined by a zero-width joiner
-      "\U0001F1EC\U0001F1E7",            // a flag: two regional indicators
-      "\U0001F44D\U0001F3FD",            // a skin-tone modifier
-      "e\u0301",                         // a combining acute
-      "\u0301\u0323",                    // combining marks with no base
-      "q\u0323\u0307",                   // marks that reorder canonically
-      "\u05E9\u05DC\u05D5\u05DD",        // Hebrew
-      "\u0645\u0631\u062D\u0628\u0627",  // Arabic
-      "\u202E\u200F",                    // a right-to-left override and mark
-      "\t",
-      "\x01",
-      "\x1B",
-      "\x7F",
-      "\u0085",        // control characters
-      "\u0130\u0131",  // Turkic dotted capital, dotless small
-      "\u00DF\u1E9E",  // sharp s, both cases
-      "\u03A3\u03C2",  // Greek sigma, capital and final
-      "\uFEFF",        // a zero-width no-break space
-  };
-  return pieces;
 }
 
 enum class Action {
@@ -103,7 +74,7 @@ enum class Action {
   closeWindow,
 };
 
-// How often each action comes, out of the sum.
+// How often each action comes, out of the sum of the weights.
 struct Weighted {
   Action action;
   int weight;
@@ -114,26 +85,19 @@ constexpr Weighted kMix[] = {
     {Action::resize, 6},       {Action::resizeExtreme, 2}, {Action::assignApps, 3},
     {Action::assignEvents, 2}, {Action::openWindow, 2},    {Action::closeWindow, 2},
 };
-// Weight of a 1 MiB paste, out of the sum above times ten: rarer than any other action.
+// Two actions in a thousand paste 1 MiB: rarer than any in the mix.
 constexpr int kLargePastePerMille = 2;
 
 // What one window should show: the state a person set through it.
-struct Expected {
-  Section selected = Section::command;
-  Glib::ustring search;
-};
-
 struct SessionWindow {
   std::unique_ptr<MainWindow> window;
-  Expected expected;
+  Section selected = Section::command;
+  Glib::ustring search;
 };
 
 class RandomSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    seed_ = static_cast<std::uint64_t>(
-        fromEnvironment("VELMORA_SESSION_SEED", static_cast<long>(kDefaultSeed)));
-    random_.seed(seed_);
     std::printf("random session seed %llu (set VELMORA_SESSION_SEED to replay another)\n",
                 static_cast<unsigned long long>(seed_));
     openWindow();
@@ -144,19 +108,21 @@ class RandomSession : public ::testing::Test {
     settle();
   }
 
-  std::size_t below(std::size_t bound) {
-    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
-  }
-  bool chance(int perMille) { return static_cast<int>(below(1000)) < perMille; }
+  SessionWindow& anyWindow() { return windows_[input_.below(windows_.size())]; }
 
-  SessionWindow& anyWindow() { return windows_[below(windows_.size())]; }
+  SessionWindow* find(const MainWindow* window) {
+    for (SessionWindow& open : windows_) {
+      if (open.window.get() == window) return &open;
+    }
+    return nullptr;
+  }
 
   void openWindow() {
     auto window = std::make_unique<MainWindow>(store_);
     window->set_default_size(kMinimumWidth, kMinimumHeight);
     window->present();
     settle();
-    windows_.push_back({std::move(window), {}});
+    windows_.push_back({std::move(window), Section::command, {}});
     typingIn_ = nullptr;
   }
 
@@ -177,7 +143,14 @@ class RandomSession : public ::testing::Test {
     settle();
   }
 
-  // Focuses a window's search field with its cursor at the end, where typing goes.
+  void clickRow(SessionWindow& target, Section section) {
+    person_.click(target.window->rootView().sidebarRow(section));
+    target.selected = section;
+    // The row now has the keyboard.
+    typingIn_ = nullptr;
+  }
+
+  // Gives a window's search field the keyboard with its cursor at the end, where typing goes.
   Gtk::Entry& focusSearch(SessionWindow& target) {
     Gtk::Entry& field = target.window->rootView().searchField();
     if (typingIn_ != target.window.get()) {
@@ -188,130 +161,95 @@ class RandomSession : public ::testing::Test {
     return field;
   }
 
-  std::string randomAscii(std::size_t length) {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(' ' + below('~' - ' ' + 1));
-    return text;
-  }
-
-  std::string randomTricky(std::size_t pieces) {
-    std::string text;
-    for (std::size_t i = 0; i < pieces; ++i) {
-      text += chance(500) ? tricky()[below(tricky().size())] : randomAscii(1 + below(3));
-    }
-    return text;
-  }
-
-  std::string sizedText(std::size_t bytes) {
-    std::string text;
-    while (text.size() < bytes) text += randomTricky(1);
-    return text;
+  void type(SessionWindow& target, const std::string& text) {
+    focusSearch(target);
+    person_.type(text);
+    target.search += text;
   }
 
   void paste(SessionWindow& target, const std::string& text) {
-    Gtk::Entry& field = focusSearch(target);
-    person_.paste(field, text);
-    target.expected.search += text;
+    person_.paste(focusSearch(target), text);
+    target.search += text;
   }
 
-  // A pasted text of tens of kilobytes stays for one more random action, then is cleared: GTK's
-  // entry lays out its whole text on every keystroke, so long texts make every later action slow.
+  // A text of tens of kilobytes stays for one more random action, then is cleared: GTK's entry
+  // lays out its whole text on every keystroke, so a long text makes every later action slow.
   void pasteLong(std::size_t bytes) {
-    SessionWindow& target = anyWindow();
-    paste(target, sizedText(bytes));
+    const MainWindow* pastedInto = anyWindow().window.get();
+    paste(*find(pastedInto), input_.sized(bytes));
     act(nextAction());
-    clear(target);
+    // That action may have closed the window.
+    if (SessionWindow* target = find(pastedInto)) clear(*target);
   }
 
   void clear(SessionWindow& target) {
     focusSearch(target);
     person_.press("a", true);
     person_.press("BackSpace");
-    target.expected.search.clear();
+    target.search.clear();
   }
 
   // Deleting goes one character back; GTK decides how much a character is.
   void backspace(SessionWindow& target) {
-    focusSearch(target);
-    const Glib::ustring before = target.window->rootView().searchField().get_text();
+    const Glib::ustring before = focusSearch(target).get_text();
     person_.press("BackSpace");
     const Glib::ustring after = target.window->rootView().searchField().get_text();
     if (before.empty()) {
-      EXPECT_EQ(after, before);
+      EXPECT_TRUE(after.empty());
     } else {
       EXPECT_LT(after.bytes(), before.bytes());
       EXPECT_EQ(before.raw().compare(0, after.bytes(), after.raw()), 0)
           << "backspace at the end changed more than the end";
     }
-    target.expected.search = after;
-  }
-
-  std::vector<ProductApp> appsOfSize(std::size_t count) {
-    if (count == seedCatalogue().size()) return seedCatalogue();
-    std::vector<ProductApp> apps;
-    apps.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      apps.emplace_back("Product " + std::to_string(i) + randomTricky(1), randomTricky(2), "1.0",
-                        chance(500) ? "Active" : "Development",
-                        std::vector<std::string>{"Linux", "KavOS"}, "N/A", "Local");
-    }
-    return apps;
-  }
-
-  std::vector<SecurityEvent> eventsOfSize(std::size_t count) {
-    std::vector<SecurityEvent> events;
-    events.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      events.emplace_back(SecurityEvent::Time{}, "Velmora", SecurityEvent::Severity::info,
-                          "Event " + std::to_string(i), "Local");
-    }
-    return events;
+    target.search = after;
   }
 
   // Arrays of 100,000 come only in large bursts; the rest are empty, one, or the catalogue.
   std::size_t smallArraySize() {
     constexpr std::size_t sizes[] = {0, 1, 20};
-    return sizes[below(std::size(sizes))];
+    return sizes[input_.below(std::size(sizes))];
+  }
+
+  void assignApps(std::size_t count) {
+    store_.apps = input_.apps(count);
+    settle();
+  }
+
+  void assignEvents(std::size_t count) {
+    store_.securityEvents = input_.events(count);
+    settle();
   }
 
   // A 100,000-entry array in the store for one random action, then a small one again: screens
   // that list every entry are slow to build at that size, so the bursts are few.
   void largeBurst() {
-    const bool apps = chance(500);
-    if (apps) {
-      store_.apps = appsOfSize(kLargeArray);
-    } else {
-      store_.securityEvents = eventsOfSize(kLargeArray);
-    }
-    settle();
+    const bool apps = input_.chance(kEven);
+    apps ? assignApps(kLargeArray) : assignEvents(kLargeArray);
     act(nextAction());
-    if (apps) {
-      store_.apps = appsOfSize(smallArraySize());
-    } else {
-      store_.securityEvents = eventsOfSize(smallArraySize());
-    }
-    settle();
+    apps ? assignApps(smallArraySize()) : assignEvents(smallArraySize());
   }
 
   void resize(bool extreme) {
-    SessionWindow& target = anyWindow();
+    Gtk::Window& window = *anyWindow().window;
     if (extreme) {
-      const bool large = chance(500);
-      person_.resize(*target.window, large ? kLargestWidth : kMinimumWidth,
+      const bool large = input_.chance(kEven);
+      person_.resize(window, large ? kLargestWidth : kMinimumWidth,
                      large ? kLargestHeight : kMinimumHeight);
-    } else {
-      const auto width = static_cast<int>(kMinimumWidth + below(kLargestWidth - kMinimumWidth + 1));
-      const auto height =
-          static_cast<int>(kMinimumHeight + below(kLargestHeight - kMinimumHeight + 1));
-      person_.resize(*target.window, width, height);
+      return;
     }
+    const auto width =
+        kMinimumWidth +
+        static_cast<int>(input_.below(static_cast<std::size_t>(kLargestWidth - kMinimumWidth + 1)));
+    const auto height = kMinimumHeight + static_cast<int>(input_.below(static_cast<std::size_t>(
+                                             kLargestHeight - kMinimumHeight + 1)));
+    person_.resize(window, width, height);
   }
 
   Action nextAction() {
-    if (chance(kLargePastePerMille)) return Action::pasteLarge;
+    if (input_.chance(kLargePastePerMille)) return Action::pasteLarge;
     int total = 0;
     for (const Weighted& entry : kMix) total += entry.weight;
-    auto pick = static_cast<int>(below(static_cast<std::size_t>(total)));
+    auto pick = static_cast<int>(input_.below(static_cast<std::size_t>(total)));
     for (const Weighted& entry : kMix) {
       if (pick < entry.weight) return entry.action;
       pick -= entry.weight;
@@ -320,24 +258,14 @@ class RandomSession : public ::testing::Test {
   }
 
   void act(Action action) {
+    const auto& sections = Section::allCases();
     switch (action) {
-      case Action::clickRow: {
-        SessionWindow& target = anyWindow();
-        const Section section = Section::allCases()[below(Section::allCases().size())];
-        person_.click(target.window->rootView().sidebarRow(section));
-        target.expected.selected = section;
-        // The row now has the keyboard.
-        typingIn_ = nullptr;
+      case Action::clickRow:
+        clickRow(anyWindow(), sections[input_.below(sections.size())]);
         break;
-      }
-      case Action::type: {
-        SessionWindow& target = anyWindow();
-        focusSearch(target);
-        const std::string text = randomAscii(1 + below(6));
-        person_.type(text);
-        target.expected.search += text;
+      case Action::type:
+        type(anyWindow(), input_.ascii(1 + input_.below(kLongestTyping)));
         break;
-      }
       case Action::backspace:
         backspace(anyWindow());
         break;
@@ -345,7 +273,7 @@ class RandomSession : public ::testing::Test {
         clear(anyWindow());
         break;
       case Action::pasteTricky:
-        paste(anyWindow(), randomTricky(1 + below(8)));
+        paste(anyWindow(), input_.tricky(1 + input_.below(kMostPastedPieces)));
         break;
       case Action::pasteMedium:
         pasteLong(kMediumPaste);
@@ -358,18 +286,16 @@ class RandomSession : public ::testing::Test {
         resize(action == Action::resizeExtreme);
         break;
       case Action::assignApps:
-        store_.apps = appsOfSize(smallArraySize());
-        settle();
+        assignApps(smallArraySize());
         break;
       case Action::assignEvents:
-        store_.securityEvents = eventsOfSize(smallArraySize());
-        settle();
+        assignEvents(smallArraySize());
         break;
       case Action::openWindow:
         if (windows_.size() < kMostWindows) openWindow();
         break;
       case Action::closeWindow:
-        if (windows_.size() > 1) closeWindow(below(windows_.size()));
+        if (windows_.size() > 1) closeWindow(input_.below(windows_.size()));
         break;
     }
   }
@@ -378,7 +304,7 @@ class RandomSession : public ::testing::Test {
   void run(long actions, long bursts) {
     std::vector<long> burstAt;
     for (long i = 0; i < bursts; ++i) {
-      burstAt.push_back(1 + static_cast<long>(below(static_cast<std::size_t>(actions))));
+      burstAt.push_back(1 + static_cast<long>(input_.below(static_cast<std::size_t>(actions))));
     }
     for (long i = 1; i <= actions && !HasFatalFailure(); ++i) {
       if (std::find(burstAt.begin(), burstAt.end(), i) != burstAt.end()) {
@@ -390,6 +316,12 @@ class RandomSession : public ::testing::Test {
     }
   }
 
+  // Every kind of action once, so the warm-up has loaded what the session will use.
+  void everyActionOnce() {
+    for (const Weighted& entry : kMix) act(entry.action);
+    act(Action::pasteLarge);
+  }
+
   // A state to measure memory in: one window on the seeded store, as at start-up.
   void backToStart() {
     while (windows_.size() > 1) closeWindow(windows_.size() - 1);
@@ -397,9 +329,7 @@ class RandomSession : public ::testing::Test {
     store_.securityEvents = seedSecurityEvents(SecurityEvent::Time{});
     SessionWindow& only = windows_.front();
     clear(only);
-    person_.click(only.window->rootView().sidebarRow(Section::command));
-    only.expected.selected = Section::command;
-    typingIn_ = nullptr;
+    clickRow(only, Section::command);
     person_.resize(*only.window, kMinimumWidth, kMinimumHeight);
     settle();
   }
@@ -407,77 +337,19 @@ class RandomSession : public ::testing::Test {
   void expectWindowsShowTheirState() {
     for (std::size_t w = 0; w < windows_.size(); ++w) {
       SCOPED_TRACE("window " + std::to_string(w));
-      expectShows(*windows_[w].window, windows_[w].expected);
+      const SessionWindow& open = windows_[w];
+      expectWindowShows(*open.window, store_, open.selected, open.search);
     }
   }
 
-  void expectShows(MainWindow& window, const Expected& expected) {
-    RootView& root = window.rootView();
-    const std::string title(expected.selected.rawValue());
-    EXPECT_EQ(root.selected(), expected.selected);
-    EXPECT_EQ(root.title().get_text().raw(), title);
-    EXPECT_EQ(root.path().get_text().raw(), "Velmora / " + title);
-    for (Section section : Section::allCases()) {
-      EXPECT_EQ(root.sidebarRow(section).has_css_class("vm-selected"),
-                section == expected.selected);
-    }
-    EXPECT_TRUE(root.searchField().get_text() == expected.search)
-        << "the field shows " << root.searchField().get_text().bytes() << " bytes, "
-        << expected.search.bytes() << " expected";
-    EXPECT_TRUE(root.search() == expected.search);
-    expectScreen(root.screen(), expected);
-  }
-
-  void expectScreen(Gtk::Widget* screen, const Expected& expected) {
-    ASSERT_NE(screen, nullptr);
-    switch (expected.selected.value()) {
-      case Section::command:
-        EXPECT_NE(dynamic_cast<CommandDashboard*>(screen), nullptr);
-        break;
-      case Section::apps: {
-        auto* applications = dynamic_cast<ApplicationsView*>(screen);
-        ASSERT_NE(applications, nullptr);
-        const std::vector<ProductApp>& apps = store_.apps.get();
-        const std::vector<std::size_t> kept =
-            filteredIndices(apps, expected.search.raw(), currentTextLocale());
-        const std::vector<ProductApp> shown = applications->filtered();
-        ASSERT_EQ(shown.size(), kept.size()) << "the grid shows another filter's products";
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-          ASSERT_EQ(shown[i].id(), apps[kept[i]].id()) << "tile " << i;
-        }
-        break;
-      }
-      case Section::revenue:
-        EXPECT_NE(dynamic_cast<EmptyState*>(screen), nullptr);
-        break;
-      case Section::security:
-        EXPECT_NE(dynamic_cast<SecurityView*>(screen), nullptr);
-        break;
-      case Section::releases:
-        EXPECT_NE(dynamic_cast<ReleasesView*>(screen), nullptr);
-        break;
-      case Section::systems:
-        EXPECT_NE(dynamic_cast<SystemsView*>(screen), nullptr);
-        break;
-      case Section::settings:
-        EXPECT_NE(dynamic_cast<SettingsView*>(screen), nullptr);
-        break;
-    }
-  }
-
-  // Every kind of action once, so the warm-up has loaded what the session will use.
-  void everyActionOnce() {
-    for (const Weighted& entry : kMix) act(entry.action);
-    act(Action::pasteLarge);
-  }
-
+  const std::uint64_t seed_ = static_cast<std::uint64_t>(
+      fromEnvironment("VELMORA_SESSION_SEED", static_cast<long>(kDefaultSeed)));
+  SessionInput input_{seed_};
   VelmoraStore store_;
   std::vector<SessionWindow> windows_;
   Person person_;
-  std::mt19937_64 random_;
-  std::uint64_t seed_ = kDefaultSeed;
   // The window whose search field has the keyboard with its cursor at the end, if any.
-  MainWindow* typingIn_ = nullptr;
+  const MainWindow* typingIn_ = nullptr;
 };
 
 TEST_F(RandomSession, WindowsShowTheirOwnStateAndMemoryStaysFlat) {
