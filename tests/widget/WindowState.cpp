@@ -1,0 +1,80 @@
+#include "tests/widget/WindowState.h"
+
+#include <gtest/gtest.h>
+
+#include "model/ProductFilter.h"
+#include "screens/ApplicationsView.h"
+#include "screens/CommandDashboard.h"
+#include "screens/EmptyState.h"
+#include "screens/ReleasesView.h"
+#include "screens/SecurityView.h"
+#include "screens/SettingsView.h"
+#include "screens/SystemsView.h"
+
+namespace velmora::testing {
+namespace {
+
+void expectApplications(ApplicationsView& view, const VelmoraStore& store,
+                        const Glib::ustring& search) {
+  const std::vector<ProductApp>& apps = store.apps.get();
+  const std::vector<std::size_t> kept = filteredIndices(apps, search.raw(), currentTextLocale());
+  const std::vector<ProductApp> shown = view.filtered();
+  ASSERT_EQ(shown.size(), kept.size()) << "the grid shows another search's products";
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    ASSERT_EQ(shown[i].id(), apps[kept[i]].id()) << "tile " << i;
+  }
+}
+
+void expectScreen(Gtk::Widget* screen, const VelmoraStore& store, Section selected,
+                  const Glib::ustring& search) {
+  ASSERT_NE(screen, nullptr);
+  switch (selected.value()) {
+    case Section::command:
+      EXPECT_NE(dynamic_cast<CommandDashboard*>(screen), nullptr);
+      break;
+    case Section::apps: {
+      auto* applications = dynamic_cast<ApplicationsView*>(screen);
+      ASSERT_NE(applications, nullptr);
+      expectApplications(*applications, store, search);
+      break;
+    }
+    case Section::revenue:
+      EXPECT_NE(dynamic_cast<EmptyState*>(screen), nullptr);
+      break;
+    case Section::security:
+      EXPECT_NE(dynamic_cast<SecurityView*>(screen), nullptr);
+      break;
+    case Section::releases:
+      EXPECT_NE(dynamic_cast<ReleasesView*>(screen), nullptr);
+      break;
+    case Section::systems:
+      EXPECT_NE(dynamic_cast<SystemsView*>(screen), nullptr);
+      break;
+    case Section::settings:
+      EXPECT_NE(dynamic_cast<SettingsView*>(screen), nullptr);
+      break;
+  }
+}
+
+}  // namespace
+
+void expectWindowShows(MainWindow& window, const VelmoraStore& store, Section selected,
+                       const Glib::ustring& search) {
+  RootView& root = window.rootView();
+  const std::string title(selected.rawValue());
+  EXPECT_EQ(root.selected(), selected);
+  EXPECT_EQ(root.title().get_text().raw(), title);
+  EXPECT_EQ(root.path().get_text().raw(), "Velmora / " + title);
+  for (Section section : Section::allCases()) {
+    EXPECT_EQ(root.sidebarRow(section).has_css_class("vm-selected"), section == selected)
+        << section.rawValue();
+  }
+  // Compared as bytes: a 1 MiB text printed in a failure would bury the report.
+  EXPECT_TRUE(root.searchField().get_text() == search)
+      << "the field shows " << root.searchField().get_text().bytes() << " bytes, " << search.bytes()
+      << " expected";
+  EXPECT_TRUE(root.search() == search) << "the root view holds another search";
+  expectScreen(root.screen(), store, selected, search);
+}
+
+}  // namespace velmora::testing
