@@ -189,9 +189,11 @@ class RandomSession : public ::testing::Test {
     target.search.clear();
   }
 
-  // Deleting goes one character back; GTK decides how much a character is.
+  // Deleting goes one character back from the end; GTK decides how much a character is. A click
+  // that focused the field put the cursor where it landed, so the person goes to the end first.
   void backspace(SessionWindow& target) {
     const Glib::ustring before = focusSearch(target).get_text();
+    person_.press("End");
     person_.press("BackSpace");
     const Glib::ustring after = target.window->rootView().searchField().get_text();
     if (before.empty()) {
