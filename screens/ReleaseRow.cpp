@@ -24,12 +24,8 @@ ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, views::default
   gtk_accessible_update_relation(GTK_ACCESSIBLE(openRelease_->gobj()),
                                  GTK_ACCESSIBLE_RELATION_DESCRIBED_BY, name_->gobj(), nullptr, -1);
 
-  for (Gtk::Widget* child :
-       std::initializer_list<Gtk::Widget*>{&WidthFrame::fixed(*name_, nameColumnWidth), version_,
-                                           &views::spacer(), status_, openRelease_}) {
-    child->set_valign(Gtk::Align::CENTER);
-    append(*child);
-  }
+  views::fillRow(*this, {&WidthFrame::fixed(*name_, nameColumnWidth), version_, &views::spacer(),
+                         status_, openRelease_});
 }
 
 void ReleaseRow::show(const ProductApp& app) {

@@ -32,9 +32,17 @@ void setStyle(Gtk::Widget& widget, const char* style, bool on) {
 }
 
 Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
+  auto& row = stack(Gtk::Orientation::HORIZONTAL, spacing, {});
+  fillRow(row, children);
+  return row;
+}
+
+void fillRow(Gtk::Box& row, std::initializer_list<Gtk::Widget*> children) {
   // Rows centre their children vertically.
-  for (Gtk::Widget* child : children) child->set_valign(Gtk::Align::CENTER);
-  return stack(Gtk::Orientation::HORIZONTAL, spacing, children);
+  for (Gtk::Widget* child : children) {
+    child->set_valign(Gtk::Align::CENTER);
+    row.append(*child);
+  }
 }
 
 Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children) {

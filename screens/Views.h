@@ -15,6 +15,8 @@ namespace velmora::views {
 using Styles = std::initializer_list<const char*>;
 
 Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
+// Appends children to a row of one's own, centred vertically as hstack's are.
+void fillRow(Gtk::Box& row, std::initializer_list<Gtk::Widget*> children);
 Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
 
 // Adds or removes one style class.
