@@ -25,8 +25,10 @@ Screen buildScreen(Section section, VelmoraStore& store, const Glib::ustring& se
           "sterlingsign.circle.fill", "Revenue is unverified",
           "Connect or import a real ledger before Velmora reports income. No sample money is "
           "presented as live revenue.")};
-    case Section::security:
-      return {Gtk::make_managed<SecurityView>(store)};
+    case Section::security: {
+      auto* view = Gtk::make_managed<SecurityView>(store);
+      return {view, nullptr, &view->list()};
+    }
     case Section::releases: {
       auto* view = Gtk::make_managed<ReleasesView>(store);
       return {view, nullptr, &view->list()};

@@ -11,7 +11,7 @@ class ApplicationsView;
 
 // The screen the content area shows for a section, freshly built. `applications` points into
 // `widget` when the section is Applications, the one screen the search text reaches; `list` is the
-// screen's list of products, if it has one, for the title to name.
+// screen's list, if it has one, for the title to name.
 struct Screen {
   Gtk::Widget* widget = nullptr;
   ApplicationsView* applications = nullptr;

@@ -54,7 +54,7 @@ void RootView::showScreen() {
   Screen screen = buildScreen(selected_, store_, search_);
   applications_ = screen.applications;
   if (screen.list) {
-    // A list of products is named by the title above it, as a screen reader announces a list.
+    // A screen's list is named by the title above it, as a screen reader announces a list.
     gtk_accessible_update_relation(GTK_ACCESSIBLE(screen.list->gobj()),
                                    GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
                                    -1);

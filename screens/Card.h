@@ -11,4 +11,8 @@ namespace velmora {
 Gtk::Box& card(const Glib::ustring& title, const Glib::ustring& subtitle,
                const std::vector<Gtk::Widget*>& content);
 
+// A card's stack with its title and subtitle alone, 12 apart: the top of a card whose rows a
+// list lays out.
+Gtk::Box& cardHeading(const Glib::ustring& title, const Glib::ustring& subtitle);
+
 }  // namespace velmora

@@ -1,49 +1,45 @@
 #include "screens/SecurityView.h"
 
-#include "screens/Card.h"
-#include "screens/Metric.h"
-#include "screens/Views.h"
+#include <gtkmm/noselection.h>
+#include <gtkmm/signallistitemfactory.h>
+
+#include "screens/SecurityLineRow.h"
 
 namespace velmora {
 namespace {
 
-Gtk::Widget& stanceRow() {
-  return metricRow({
-      &metric("checkmark.shield.fill", "0", "Verified Breaches", "no verified breach data"),
-      &metric("network.slash", "Local", "Feed", "external telemetry not connected"),
-      &metric("doc.text.magnifyingglass", "Evidence First", "Policy", "events \u2260 compromise"),
+Glib::RefPtr<Gtk::ListItemFactory> lineFactory() {
+  auto factory = Gtk::SignalListItemFactory::create();
+  factory->signal_setup().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+    item->set_child(*Gtk::make_managed<SecurityLineRow>());
+    item->set_activatable(false);
   });
-}
-
-Gtk::Widget& eventRow(const SecurityEvent& event) {
-  auto& severity =
-      views::text(views::ustring(event.severity.rawValue()), {"vm-caption", "vm-bold"});
-  severity.set_wrap(false);
-  auto& row = views::hstack(views::defaultSpacing, {
-                                                       &views::symbol("shield.fill", {"vm-gold"}),
-                                                       &views::text(event.summary),
-                                                       &views::spacer(),
-                                                       &severity,
-                                                   });
-  row.add_css_class("vm-event-row");
-  return row;
+  factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+    const auto line = std::dynamic_pointer_cast<SecurityLine>(item->get_item());
+    static_cast<SecurityLineRow*>(item->get_child())->show(*line);
+  });
+  return factory;
 }
 
 }  // namespace
 
 SecurityView::SecurityView(VelmoraStore& store)
-    : store_(store), observer_(store, [this] { rebuild(); }) {
+    : store_(store),
+      lines_(SecurityFeedList::create()),
+      observer_(store, [this] { rebuild(); }) {
+  set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
+  set_hexpand(true);
+  set_vexpand(true);
+  add_css_class("vm-screen-scroll");
+
+  list_ = Gtk::make_managed<Gtk::ListView>(Gtk::NoSelection::create(lines_), lineFactory());
+  list_->add_css_class("vm-security-list");
+  set_child(*list_);
   rebuild();
 }
 
 void SecurityView::rebuild() {
-  setContent(views::vstack(16, {&stanceRow(), &eventsCard()}));
-}
-
-Gtk::Widget& SecurityView::eventsCard() {
-  std::vector<Gtk::Widget*> rows;
-  for (const SecurityEvent& event : store_.securityEvents.get()) rows.push_back(&eventRow(event));
-  return card("Security events", "Only observed evidence should be escalated", rows);
+  lines_->setFeed(store_.securityEvents.shared());
 }
 
 }  // namespace velmora

@@ -17,15 +17,14 @@ class ScreensTest : public WindowTest {
  protected:
   Gtk::Widget& screen() { return *root().screen(); }
 
-  // Children of the padded stack inside the screen's scroll view.
-  std::vector<Gtk::Widget*> stackChildren() {
-    Gtk::Widget* padding = screen().get_first_child()->get_first_child();
-    std::vector<Gtk::Widget*> children;
-    for (auto* child = padding->get_first_child()->get_first_child(); child;
-         child = child->get_next_sibling()) {
-      children.push_back(child);
+  // The texts of the Security card, heading first, line by line.
+  std::vector<std::string> cardTexts() {
+    std::vector<std::string> texts;
+    for (Gtk::Widget* line : withStyle("vm-card-line")) {
+      const auto lineTexts = visibleTexts(*line);
+      texts.insert(texts.end(), lineTexts.begin(), lineTexts.end());
     }
-    return children;
+    return texts;
   }
 
   std::vector<Gtk::Widget*> withStyle(const char* style) {
@@ -49,9 +48,9 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
                                            "Evidence First",
                                            "Policy",
                                            "events \u2260 compromise"};
-  EXPECT_EQ(visibleTexts(*stackChildren().at(0)), stance);
+  EXPECT_EQ(visibleTexts(*withStyle("vm-stance-line").at(0)), stance);
   EXPECT_EQ(
-      visibleTexts(*stackChildren().at(1)),
+      cardTexts(),
       (std::vector<std::string>{
           "Security events", "Only observed evidence should be escalated",
           "Local monitoring is ready. No verified external incident feed is connected.", "Info"}));
@@ -61,11 +60,11 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
                            SecurityEvent(now, "B", Severity::medium, "Same", "Local"),
                            SecurityEvent(now, "C", Severity::high, "Third", "Local")};
   settle();
-  EXPECT_EQ(visibleTexts(*stackChildren().at(0)), stance) << "the tiles never follow the data";
-  EXPECT_EQ(
-      visibleTexts(*stackChildren().at(1)),
-      (std::vector<std::string>{"Security events", "Only observed evidence should be escalated",
-                                "Same", "Critical", "Same", "Medium", "Third", "High"}));
+  EXPECT_EQ(visibleTexts(*withStyle("vm-stance-line").at(0)), stance)
+      << "the tiles never follow the data";
+  EXPECT_EQ(cardTexts(),
+            (std::vector<std::string>{"Security events", "Only observed evidence should be escalated",
+                                      "Same", "Critical", "Same", "Medium", "Third", "High"}));
   for (Gtk::Widget* row : withStyle("vm-event-row")) {
     auto symbols = descendants<Gtk::Image>(*row);
     ASSERT_EQ(symbols.size(), 1u);
@@ -76,8 +75,72 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
   store->securityEvents = {};
   settle();
   EXPECT_EQ(
-      visibleTexts(*stackChildren().at(1)),
+      cardTexts(),
       (std::vector<std::string>{"Security events", "Only observed evidence should be escalated"}));
+}
+
+// The card's lines are laid out by a list, yet read as one card: one panel with no gap, rounded
+// only at its top and bottom, rows 12 apart, the stance 16 above it, all 22 in from the edges.
+TEST_F(ScreensTest, SecurityCardIsOnePanel) {
+  open(Section::security);
+  for (std::size_t events : {0u, 1u, 3u}) {
+    SCOPED_TRACE(events);
+    store->securityEvents = std::vector<SecurityEvent>(
+        events, SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "Event",
+                              "Local"));
+    settle();
+    const auto lines = withStyle("vm-card-line");
+    ASSERT_EQ(lines.size(), events + 1);
+    const auto stance = boundsInWindow(*withStyle("vm-stance-line").at(0));
+    const auto screenBounds = boundsInWindow(screen());
+    EXPECT_EQ(stance.origin.y - screenBounds.origin.y, 22);
+    EXPECT_EQ(stance.origin.x - screenBounds.origin.x, 22);
+    auto stanceTiles = withStyle("vm-metric");
+    const auto lastTile = boundsInWindow(*stanceTiles.back());
+    EXPECT_EQ(boundsInWindow(*lines.front()).origin.y - (lastTile.origin.y + lastTile.size.height),
+              16);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const auto line = boundsInWindow(*lines[i]);
+      EXPECT_EQ(line.origin.x, stance.origin.x);
+      EXPECT_EQ(line.size.width, stance.size.width);
+      if (i > 0) {
+        const auto above = boundsInWindow(*lines[i - 1]);
+        EXPECT_EQ(line.origin.y, above.origin.y + above.size.height) << "a gap in the panel";
+      }
+      EXPECT_EQ(lines[i]->has_css_class("vm-card-opens"), i == 0);
+      EXPECT_EQ(lines[i]->has_css_class("vm-card-closes"), i + 1 == lines.size());
+    }
+    const auto rows = withStyle("vm-event-row");
+    ASSERT_EQ(rows.size(), events);
+    if (events > 0) {
+      const auto subtitle = boundsInWindow(*descendants<Gtk::Label>(*lines.front()).back());
+      EXPECT_EQ(boundsInWindow(*rows.front()).origin.y - (subtitle.origin.y + subtitle.size.height),
+                12);
+      EXPECT_EQ(boundsInWindow(*rows.front()).origin.x - stance.origin.x, 18);
+    }
+  }
+}
+
+TEST_F(ScreensTest, SecurityBuildsOnlyTheLinesInView) {
+  open(Section::security);
+  std::vector<SecurityEvent> events;
+  for (int i = 0; i < 100000; ++i) {
+    events.emplace_back(SecurityEvent::Time{}, "A", SecurityEvent::Severity::high,
+                        "Event " + std::to_string(i), "Local");
+  }
+  store->securityEvents = std::move(events);
+  settle();
+  EXPECT_LT(withStyle("vm-event-row").size(), 200u);
+
+  auto& view = static_cast<SecurityView&>(screen());
+  const auto adjustment = view.get_vadjustment();
+  adjustment->set_value(adjustment->get_upper());
+  settle();
+  const auto rows = withStyle("vm-event-row");
+  EXPECT_LT(rows.size(), 200u);
+  EXPECT_EQ(visibleTexts(*withStyle("vm-card-closes").at(0)),
+            (std::vector<std::string>{"Event 99999", "High"}))
+      << "the last event closes the card";
 }
 
 TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {

@@ -4,6 +4,7 @@
 // memory after the session must stay near memory after a warm-up of the same actions.
 #include <gtkmm/button.h>
 #include <malloc.h>
+#include <pango/pango.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -189,8 +190,10 @@ class RandomSession : public ::testing::Test {
     target.search.clear();
   }
 
-  // Deleting goes one character back from the end; GTK decides how much a character is. A click
-  // that focused the field put the cursor where it landed, so the person goes to the end first.
+  // Deleting goes one cursor position back from the end; Pango decides where the positions
+  // are. A click that focused the field put the cursor where it landed, so the person goes to
+  // the end first. GTK may give back part of the last cluster, decomposed, so only the text
+  // before that cluster must stay as it was.
   void backspace(SessionWindow& target) {
     const Glib::ustring before = focusSearch(target).get_text();
     person_.press("End");
@@ -199,11 +202,26 @@ class RandomSession : public ::testing::Test {
     if (before.empty()) {
       EXPECT_TRUE(after.empty());
     } else {
-      EXPECT_LT(after.bytes(), before.bytes());
-      EXPECT_EQ(before.raw().compare(0, after.bytes(), after.raw()), 0)
-          << "backspace at the end changed more than the end";
+      const std::size_t kept = lastCursorPosition(before);
+      EXPECT_NE(after.raw(), before.raw()) << "backspace deleted nothing";
+      EXPECT_EQ(after.raw().compare(0, kept, before.raw(), 0, kept), 0)
+          << "backspace at the end changed more than the last character";
     }
     target.search = after;
+  }
+
+  // The byte offset of the last cursor position before the end of a non-empty text.
+  static std::size_t lastCursorPosition(const Glib::ustring& text) {
+    const auto characters = static_cast<int>(text.size());
+    std::vector<PangoLogAttr> attributes(static_cast<std::size_t>(characters) + 1);
+    pango_get_log_attrs(text.c_str(), static_cast<int>(text.bytes()), -1,
+                        pango_language_get_default(), attributes.data(), characters + 1);
+    int position = characters - 1;
+    while (position > 0 && !attributes[static_cast<std::size_t>(position)].is_cursor_position) {
+      --position;
+    }
+    return static_cast<std::size_t>(g_utf8_offset_to_pointer(text.c_str(), position) -
+                                    text.c_str());
   }
 
   // Arrays of 100,000 come only in large bursts; the rest are empty, one, or the catalogue.
