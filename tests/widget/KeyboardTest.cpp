@@ -1,6 +1,7 @@
 #include <gtkmm/button.h>
 
 #include "screens/ApplicationsView.h"
+#include "screens/SecurityView.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -90,6 +91,24 @@ TEST_F(KeyboardTest, TabGoesOnFromTheSearchFieldToEachOpenReleaseButton) {
   person.press("Return");
   EXPECT_EQ(root().selected(), Section::releases);
   EXPECT_TRUE(focusIsIn(*buttons[2]));
+}
+
+TEST_F(KeyboardTest, ArrowKeysScrollTheSecurityFeed) {
+  std::vector<SecurityEvent> events;
+  for (int i = 0; i < 200; ++i) {
+    events.emplace_back(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info,
+                        "Event " + std::to_string(i), "Local");
+  }
+  store->securityEvents = std::move(events);
+  ASSERT_TRUE(tabTo(root().sidebarRow(Section::security)));
+  person.press("Return");
+  auto& feed = dynamic_cast<SecurityView&>(*root().screen());
+  ASSERT_TRUE(tabTo(feed.list()));
+  EXPECT_TRUE(window->get_focus_visible());
+  const double top = feed.get_vadjustment()->get_value();
+  for (int i = 0; i < 40; ++i) person.press("Down");
+  EXPECT_TRUE(focusIsIn(feed.list()));
+  EXPECT_GT(feed.get_vadjustment()->get_value(), top) << "the feed scrolled with the focus";
 }
 
 }  // namespace
