@@ -2,11 +2,11 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/noselection.h>
-#include <gtkmm/signallistitemfactory.h>
 
 #include <algorithm>
 
 #include "screens/ApplicationTile.h"
+#include "screens/RowFactory.h"
 
 namespace velmora {
 namespace {
@@ -18,20 +18,15 @@ constexpr int tileSpacing = 14;
 constexpr std::size_t foldSlice = 4096;
 
 Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
-  auto factory = Gtk::SignalListItemFactory::create();
-  factory->signal_setup().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
-    item->set_child(*Gtk::make_managed<ApplicationTile>());
-    item->set_activatable(false);
-  });
-  factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
-    const auto product = std::dynamic_pointer_cast<ProductItem>(item->get_item());
-    auto* tile = static_cast<ApplicationTile*>(item->get_child());
-    tile->show(product->app());
-    // GTK 4.8 names a grid cell after its widget type; a screen reader should say the product.
-    gtk_accessible_update_property(GTK_ACCESSIBLE(tile->get_parent()->gobj()),
-                                   GTK_ACCESSIBLE_PROPERTY_LABEL, product->app().name.c_str(), -1);
-  });
-  return factory;
+  return rowFactory<ApplicationTile, ProductItem>(
+      [](ApplicationTile& tile, const ProductItem& product) {
+        tile.show(product.app());
+        // GTK 4.8 names a grid cell after its widget type; a screen reader should say the
+        // product.
+        gtk_accessible_update_property(GTK_ACCESSIBLE(tile.get_parent()->gobj()),
+                                       GTK_ACCESSIBLE_PROPERTY_LABEL, product.app().name.c_str(),
+                                       -1);
+      });
 }
 
 }  // namespace
@@ -41,11 +36,6 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
       search_(std::move(search)),
       products_(ProductList::create()),
       observer_(store, [this] { rebuild(); }) {
-  set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
-  set_hexpand(true);
-  set_vexpand(true);
-  add_css_class("vm-screen-scroll");
-
   grid_ = Gtk::make_managed<Gtk::GridView>(Gtk::NoSelection::create(products_), tileFactory());
   grid_->set_min_columns(1);
   grid_->add_css_class("vm-grid");
@@ -64,7 +54,7 @@ void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) 
       (width - 2 * gridPadding + tileSpacing) / (ApplicationTile::minimumWidth + tileSpacing);
   const auto columns = static_cast<guint>(std::max(1, fitting));
   if (grid_->get_max_columns() != columns) grid_->set_max_columns(columns);
-  Gtk::ScrolledWindow::size_allocate_vfunc(width, height, baseline);
+  ScreenScroll::size_allocate_vfunc(width, height, baseline);
 }
 
 void ApplicationsView::setSearch(const Glib::ustring& search) {

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <gtkmm/gridview.h>
-#include <gtkmm/scrolledwindow.h>
 
 #include <memory>
 
 #include "model/ProductFilter.h"
 #include "model/VelmoraStore.h"
 #include "screens/ProductList.h"
+#include "screens/ScreenScroll.h"
 #include "screens/StoreObserver.h"
 
 namespace velmora {
 
 // Every product as a tile in a lazy grid of as many columns as fit, narrowed by the search text
 // to the products whose name or category contains it.
-class ApplicationsView : public Gtk::ScrolledWindow {
+class ApplicationsView : public ScreenScroll {
  public:
   ApplicationsView(VelmoraStore& store, Glib::ustring search);
   ~ApplicationsView() override;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <gtkmm/listview.h>
-#include <gtkmm/scrolledwindow.h>
 
 #include "model/VelmoraStore.h"
 #include "screens/ProductList.h"
+#include "screens/ScreenScroll.h"
 #include "screens/StoreObserver.h"
 
 namespace velmora {
 
 // Every product's version and status, in store order, each with its release button. Only the
 // rows in view are built, however many products there are.
-class ReleasesView : public Gtk::ScrolledWindow {
+class ReleasesView : public ScreenScroll {
  public:
   explicit ReleasesView(VelmoraStore& store);
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <gtkmm/listview.h>
-#include <gtkmm/scrolledwindow.h>
 
 #include "model/VelmoraStore.h"
+#include "screens/ScreenScroll.h"
 #include "screens/SecurityFeedList.h"
 #include "screens/StoreObserver.h"
 
@@ -11,7 +11,7 @@ namespace velmora {
 
 // The security stance in three fixed tiles, then every event of the feed in array order, in one
 // card. Only the lines in view are built, however long the feed is.
-class SecurityView : public Gtk::ScrolledWindow {
+class SecurityView : public ScreenScroll {
  public:
   explicit SecurityView(VelmoraStore& store);
 
