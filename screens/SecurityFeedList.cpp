@@ -2,20 +2,17 @@
 
 namespace velmora {
 
-Glib::RefPtr<SecurityLine> SecurityLine::create(SecurityFeed feed, std::size_t position) {
-  return Glib::make_refptr_for_instance(new SecurityLine(std::move(feed), position));
+Glib::RefPtr<SecurityLine> SecurityLine::create(const SecurityFeed& feed, std::size_t position) {
+  return Glib::make_refptr_for_instance(new SecurityLine(feed, position));
 }
 
-SecurityLine::SecurityLine(SecurityFeed feed, std::size_t position)
-    : feed_(std::move(feed)), position_(position) {}
-
-SecurityLine::Kind SecurityLine::kind() const {
-  if (position_ == 0) return Kind::stance;
-  return position_ < firstEvent ? Kind::heading : Kind::event;
-}
-
-bool SecurityLine::closesCard() const {
-  return position_ + 1 == firstEvent + feed_->size();
+SecurityLine::SecurityLine(const SecurityFeed& feed, std::size_t position)
+    : kind_(position == 0 ? Kind::stance : position < firstEvent ? Kind::heading : Kind::event),
+      closesCard_(position + 1 == firstEvent + feed->size()) {
+  if (kind_ == Kind::event) {
+    feed_ = feed;
+    event_ = position - firstEvent;
+  }
 }
 
 Glib::RefPtr<SecurityFeedList> SecurityFeedList::create() {

@@ -19,21 +19,25 @@ class SecurityLine : public Glib::Object {
  public:
   enum class Kind { stance, heading, event };
 
-  static Glib::RefPtr<SecurityLine> create(SecurityFeed feed, std::size_t position);
+  static Glib::RefPtr<SecurityLine> create(const SecurityFeed& feed, std::size_t position);
 
-  Kind kind() const;
+  Kind kind() const { return kind_; }
   // The event an event line shows.
-  const SecurityEvent& event() const { return (*feed_)[position_ - firstEvent]; }
-  bool closesCard() const;
+  const SecurityEvent& event() const { return (*feed_)[event_]; }
+  bool closesCard() const { return closesCard_; }
 
   static constexpr std::size_t firstEvent = 2;
 
  protected:
-  SecurityLine(SecurityFeed feed, std::size_t position);
+  SecurityLine(const SecurityFeed& feed, std::size_t position);
 
  private:
+  Kind kind_;
+  bool closesCard_;
+  // Held by event lines only: the stance and the heading outlive many feeds, and must not keep
+  // an old one alive.
   SecurityFeed feed_;
-  std::size_t position_;
+  std::size_t event_ = 0;
 };
 
 // The Security screen's lines, top to bottom: the stance, the card's heading, then one line per

@@ -143,6 +143,18 @@ TEST_F(ScreensTest, SecurityBuildsOnlyTheLinesInView) {
       << "the last event closes the card";
 }
 
+// The lines that stay across a change of feed (the stance, and the heading while the card keeps
+// rows) must not keep the feed they were first shown with.
+TEST_F(ScreensTest, SecurityLetsAReplacedFeedGo) {
+  open(Section::security);
+  const std::weak_ptr<const std::vector<SecurityEvent>> shown = store->securityEvents.shared();
+  store->securityEvents = std::vector<SecurityEvent>(
+      3, SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "New", "Local"));
+  settle();
+  EXPECT_EQ(cardTexts().at(2), "New");
+  EXPECT_TRUE(shown.expired()) << "a line of the screen still holds the feed it first showed";
+}
+
 TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {
   open(Section::security);
   const std::string summary(600, 'x');
