@@ -26,10 +26,9 @@ void SecurityFeedList::setFeed(SecurityFeed feed) {
   const std::size_t removed = feed_->size();
   const std::size_t added = feed->size();
   feed_ = std::move(feed);
-  // The stance never changes; the heading changes only when it starts or stops closing the card.
-  const bool headingChanges = (removed == 0) != (added == 0);
   if (removed == 0 && added == 0) return;
-  const std::size_t heading = headingChanges ? 1 : 0;
+  // The stance never changes; the heading changes only when it starts or stops closing the card.
+  const std::size_t heading = (removed == 0) != (added == 0) ? 1 : 0;
   items_changed(static_cast<guint>(SecurityLine::firstEvent - heading),
                 static_cast<guint>(removed + heading), static_cast<guint>(added + heading));
 }
