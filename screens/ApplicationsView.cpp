@@ -18,15 +18,14 @@ constexpr int tileSpacing = 14;
 constexpr std::size_t foldSlice = 4096;
 
 Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
-  return rowFactory<ApplicationTile, ProductItem>(
-      [](ApplicationTile& tile, const ProductItem& product) {
-        tile.show(product.app());
-        // GTK 4.8 names a grid cell after its widget type; a screen reader should say the
-        // product.
-        gtk_accessible_update_property(GTK_ACCESSIBLE(tile.get_parent()->gobj()),
-                                       GTK_ACCESSIBLE_PROPERTY_LABEL, product.app().name.c_str(),
-                                       -1);
-      });
+  return rowFactory<ApplicationTile, ProductItem>([](ApplicationTile& tile,
+                                                     const ProductItem& product) {
+    tile.show(product.app());
+    // GTK 4.8 names a grid cell after its widget type; a screen reader should say the
+    // product.
+    gtk_accessible_update_property(GTK_ACCESSIBLE(tile.get_parent()->gobj()),
+                                   GTK_ACCESSIBLE_PROPERTY_LABEL, product.app().name.c_str(), -1);
+  });
 }
 
 }  // namespace

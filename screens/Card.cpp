@@ -5,7 +5,7 @@
 namespace velmora {
 Gtk::Box& cardHeading(const Glib::ustring& title, const Glib::ustring& subtitle) {
   return views::vstack(12, {&views::text(title, {"vm-title3", "vm-bold"}),
-                                     &views::text(subtitle, {"vm-caption", "vm-secondary"})});
+                            &views::text(subtitle, {"vm-caption", "vm-secondary"})});
 }
 
 Gtk::Box& card(const Glib::ustring& title, const Glib::ustring& subtitle,

@@ -7,7 +7,9 @@ Glib::RefPtr<SecurityLine> SecurityLine::create(const SecurityFeed& feed, std::s
 }
 
 SecurityLine::SecurityLine(const SecurityFeed& feed, std::size_t position)
-    : kind_(position == 0 ? Kind::stance : position < firstEvent ? Kind::heading : Kind::event),
+    : kind_(position == 0           ? Kind::stance
+            : position < firstEvent ? Kind::heading
+                                    : Kind::event),
       closesCard_(position + 1 == firstEvent + feed->size()) {
   if (kind_ == Kind::event) {
     feed_ = feed;

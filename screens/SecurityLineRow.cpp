@@ -26,8 +26,8 @@ EventRow::EventRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, views::defaultSpac
   summary_ = &views::text({});
   severity_ = &views::text({}, {"vm-caption", "vm-bold"});
   severity_->set_wrap(false);
-  views::fillRow(*this, {&views::symbol("shield.fill", {"vm-gold"}), summary_, &views::spacer(),
-                         severity_});
+  views::fillRow(
+      *this, {&views::symbol("shield.fill", {"vm-gold"}), summary_, &views::spacer(), severity_});
 }
 
 void EventRow::show(const SecurityEvent& event) {

@@ -8,9 +8,7 @@
 namespace velmora {
 
 SecurityView::SecurityView(VelmoraStore& store)
-    : store_(store),
-      lines_(SecurityFeedList::create()),
-      observer_(store, [this] { rebuild(); }) {
+    : store_(store), lines_(SecurityFeedList::create()), observer_(store, [this] { rebuild(); }) {
   list_ = Gtk::make_managed<Gtk::ListView>(
       Gtk::NoSelection::create(lines_),
       rowFactory<SecurityLineRow, SecurityLine>(

@@ -62,9 +62,9 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
   settle();
   EXPECT_EQ(visibleTexts(*withStyle("vm-stance-line").at(0)), stance)
       << "the tiles never follow the data";
-  EXPECT_EQ(cardTexts(),
-            (std::vector<std::string>{"Security events", "Only observed evidence should be escalated",
-                                      "Same", "Critical", "Same", "Medium", "Third", "High"}));
+  EXPECT_EQ(cardTexts(), (std::vector<std::string>{
+                             "Security events", "Only observed evidence should be escalated",
+                             "Same", "Critical", "Same", "Medium", "Third", "High"}));
   for (Gtk::Widget* row : withStyle("vm-event-row")) {
     auto symbols = descendants<Gtk::Image>(*row);
     ASSERT_EQ(symbols.size(), 1u);
@@ -74,9 +74,8 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
 
   store->securityEvents = {};
   settle();
-  EXPECT_EQ(
-      cardTexts(),
-      (std::vector<std::string>{"Security events", "Only observed evidence should be escalated"}));
+  EXPECT_EQ(cardTexts(), (std::vector<std::string>{"Security events",
+                                                   "Only observed evidence should be escalated"}));
 }
 
 // The card's lines are laid out by a list, yet read as one card: one panel with no gap, rounded
@@ -86,8 +85,8 @@ TEST_F(ScreensTest, SecurityCardIsOnePanel) {
   for (std::size_t events : {0u, 1u, 3u}) {
     SCOPED_TRACE(events);
     store->securityEvents = std::vector<SecurityEvent>(
-        events, SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "Event",
-                              "Local"));
+        events,
+        SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "Event", "Local"));
     settle();
     const auto lines = withStyle("vm-card-line");
     ASSERT_EQ(lines.size(), events + 1);
