@@ -370,15 +370,4 @@ icu::Locale currentTextLocale() {
   return unset ? icu::Locale::getDefault() : icu::Locale::createCanonical(name);
 }
 
-bool localizedCaseInsensitiveContains(std::string_view text, std::string_view search,
-                                      const icu::Locale& locale) {
-  if (search.empty()) return true;
-  TextFolder folder(locale);
-  return contains(folder.foldText(text), folder.foldNeedle(search));
-}
-
-bool localizedCaseInsensitiveContains(std::string_view text, std::string_view search) {
-  return localizedCaseInsensitiveContains(text, search, currentTextLocale());
-}
-
 }  // namespace velmora

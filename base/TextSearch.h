@@ -98,9 +98,4 @@ bool contains(const FoldedText& text, const FoldedNeedle& needle);
 // it has called setlocale, otherwise ICU's default, which reads the environment.
 icu::Locale currentTextLocale();
 
-// One-off tests; a list searched repeatedly should fold its texts once instead.
-bool localizedCaseInsensitiveContains(std::string_view text, std::string_view search,
-                                      const icu::Locale& locale);
-bool localizedCaseInsensitiveContains(std::string_view text, std::string_view search);
-
 }  // namespace velmora

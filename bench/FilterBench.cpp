@@ -9,6 +9,7 @@
 #include "bench/SyntheticCatalogue.h"
 #include "model/ProductFilter.h"
 #include "model/VelmoraStore.h"
+#include "support/ReferenceFilter.h"
 
 namespace velmora::bench {
 namespace {
@@ -62,7 +63,8 @@ void indexBuild(benchmark::State& state, std::size_t size) {
 void registerAll() {
   for (int size : catalogueSizes) {
     const auto count = static_cast<std::size_t>(size);
-    const std::string suffix = "/" + std::to_string(size);
+    // Appended, not "/" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
+    const std::string suffix = std::string("/").append(std::to_string(size));
     for (const Search& search : searches) {
       benchmark::RegisterBenchmark(("filter/index" + suffix + "/" + search.label).c_str(),
                                    indexedFilter, count, search.text)

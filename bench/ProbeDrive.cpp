@@ -8,12 +8,13 @@
 #include <string>
 
 #include "app/MainWindow.h"
-#include "bench/FrameWatch.h"
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
 #include "bench/SyntheticCatalogue.h"
-#include "bench/XInput.h"
 #include "screens/Theme.h"
+#include "support/FrameWatch.h"
+#include "support/Settle.h"
+#include "support/XInput.h"
 
 namespace velmora::bench {
 namespace {
@@ -37,17 +38,18 @@ class Driver {
 
   void useCatalogue(std::size_t size) {
     store_.apps = size == seedSize ? seedCatalogue() : syntheticCatalogue(size);
-    pause(restMilliseconds);
+    support::pause(restMilliseconds);
   }
 
   // A click on a section's sidebar row, timed from the button's release, when it acts, to the
   // frame that shows the section.
   void changeSection(Section section, const std::string& series) {
     if (root_.selected() == section) return;
-    sendPress(root_.sidebarRow(section));
-    pause(restMilliseconds);
+    support::pointTo(root_.sidebarRow(section));
+    support::pressButton();
+    support::pause(restMilliseconds);
     const std::int64_t start = g_get_monotonic_time();
-    sendRelease();
+    support::releaseButton();
     measure(series, start, [&] { return root_.selected() == section; });
   }
 
@@ -55,7 +57,7 @@ class Driver {
   void typeKey(const std::string& keyName, const Glib::ustring& expected,
                const std::string& series) {
     const std::int64_t start = g_get_monotonic_time();
-    sendKey(keyName);
+    support::strokeKey(keyName);
     measure(series, start, [&] { return root_.search().raw() == expected.raw(); });
   }
 
@@ -83,9 +85,10 @@ class Driver {
   }
 
   void focusSearch() {
-    sendPress(root_.searchField());
-    sendRelease();
-    pause(restMilliseconds);
+    support::pointTo(root_.searchField());
+    support::pressButton();
+    support::releaseButton();
+    support::pause(restMilliseconds);
   }
 
   // Puts a text in the search field at once, as a paste does. The field keeps what it can hold:
@@ -124,7 +127,7 @@ class Driver {
       reportSample(series, static_cast<double>(duration) / 1000.0);
     }
     reportValue("scroll-reached-bottom", atBottom ? 1 : 0);
-    pause(restMilliseconds);
+    support::pause(restMilliseconds);
   }
 
  private:
@@ -134,13 +137,13 @@ class Driver {
     } else {
       reportValue("missed-frame " + series, 1);
     }
-    pause(restMilliseconds);
+    support::pause(restMilliseconds);
   }
 
   MainWindow& window_;
   RootView& root_;
   VelmoraStore& store_;
-  FrameWatch watch_;
+  support::FrameWatch watch_;
 };
 
 std::string repeatedTo(std::size_t size, const std::string& piece) {
@@ -198,7 +201,7 @@ int probeDrivenWindow(const DriveOptions& options) {
   auto* window = new MainWindow(store);
   window->set_default_size(windowWidth, windowHeight);
   window->present();
-  pause(restMilliseconds * 4);
+  support::pause(restMilliseconds * 4);
   reportValue("pss-driver-start-kib", proportionalSetKiB());
   {
     Driver driver(*window, store);

@@ -9,10 +9,11 @@
 #include <gtkmm/window.h>
 
 #include "app/VelmoraApp.h"
-#include "bench/FrameWatch.h"
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
-#include "bench/XInput.h"
+#include "support/FrameWatch.h"
+#include "support/Settle.h"
+#include "support/XInput.h"
 
 namespace velmora::bench {
 namespace {
@@ -80,21 +81,23 @@ int probeBareTyping(int rounds) {
   column.append(*Gtk::make_managed<Gtk::Label>("Velmora"));
   window->set_child(column);
   window->present();
-  pause(restMilliseconds);
+  support::pause(restMilliseconds);
   {
-    FrameWatch watch(*window);
-    sendPress(field);
-    sendRelease();
-    pause(restMilliseconds);
+    support::FrameWatch watch(*window);
+    support::pointTo(field);
+    support::pressButton();
+    support::releaseButton();
+    support::pause(restMilliseconds);
     for (int round = 0; round < rounds; ++round) {
       for (const char* key : {"v", "e", "l", "BackSpace", "BackSpace", "BackSpace"}) {
         const Glib::ustring before = field.get_text();
         const std::int64_t start = g_get_monotonic_time();
-        sendKey(key);
-        if (const auto painted = watch.nextFrameWhere([&] { return field.get_text() != before; })) {
+        support::strokeKey(key);
+        if (const auto painted =
+                watch.nextFrameWhere([&] { return field.get_text().raw() != before.raw(); })) {
           reportSample("keystroke/bare", static_cast<double>(*painted - start) / 1000.0);
         }
-        pause(restMilliseconds);
+        support::pause(restMilliseconds);
       }
     }
   }

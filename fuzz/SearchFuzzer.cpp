@@ -23,6 +23,7 @@
 
 #include "base/TextSearch.h"
 #include "model/ProductFilter.h"
+#include "support/ReferenceFilter.h"
 
 namespace {
 

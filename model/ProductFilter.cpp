@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <stdexcept>
 
 namespace velmora {
 namespace {
@@ -14,29 +13,6 @@ std::vector<std::size_t> everyIndex(std::size_t count) {
 }
 
 }  // namespace
-
-std::vector<std::size_t> filteredIndices(const std::vector<ProductApp>& apps,
-                                         std::string_view search, const icu::Locale& locale) {
-  if (search.empty()) return everyIndex(apps.size());
-  TextFolder folder(locale);
-  const FoldedNeedle needle = folder.foldNeedle(search);
-  std::vector<std::size_t> kept;
-  for (std::size_t i = 0; i < apps.size(); ++i) {
-    // The category is folded only when the name does not match.
-    if (contains(folder.foldText(apps[i].name), needle) ||
-        contains(folder.foldText(apps[i].category), needle)) {
-      kept.push_back(i);
-    }
-  }
-  return kept;
-}
-
-std::vector<ProductApp> filtered(const std::vector<ProductApp>& apps, std::string_view search) {
-  if (search.empty()) return apps;
-  std::vector<ProductApp> kept;
-  for (std::size_t i : filteredIndices(apps, search, currentTextLocale())) kept.push_back(apps[i]);
-  return kept;
-}
 
 ProductSearchIndex::ProductSearchIndex(const std::vector<ProductApp>& apps)
     : ProductSearchIndex(apps, currentTextLocale()) {}
@@ -82,20 +58,10 @@ void ProductSearchIndex::foldAll() {
   foldSome(size_);
 }
 
-FoldedNeedle ProductSearchIndex::needle(std::string_view search) const {
-  return folder_.foldNeedle(search);
-}
-
-bool ProductSearchIndex::matches(std::size_t index, const FoldedNeedle& needle) {
-  if (index >= size_) throw std::out_of_range("no product at this index");
-  foldAll();
-  return contains(names_[index], needle) || contains(categories_[categoryOf_[index]], needle);
-}
-
 std::vector<std::size_t> ProductSearchIndex::filter(std::string_view search) {
   if (search.empty()) return everyIndex(size_);
   foldAll();
-  const FoldedNeedle folded = needle(search);
+  const FoldedNeedle folded = folder_.foldNeedle(search);
   // Each distinct category is tested once, however many products share it.
   std::vector<char> categoryMatches(categories_.size());
   for (std::size_t c = 0; c < categories_.size(); ++c) {

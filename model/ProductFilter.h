@@ -12,20 +12,15 @@
 
 namespace velmora {
 
-// The Applications filter: in store order, the products whose name contains the search text or,
-// failing that, whose category does. An empty search keeps every product. The search is used as
-// typed, spaces and all.
-std::vector<std::size_t> filteredIndices(const std::vector<ProductApp>& apps,
-                                         std::string_view search, const icu::Locale& locale);
-std::vector<ProductApp> filtered(const std::vector<ProductApp>& apps, std::string_view search);
-
 // The products of a catalogue as one immutable snapshot, shared by everything that shows them.
 using Catalogue = std::shared_ptr<const std::vector<ProductApp>>;
 
-// The same filter with every name and category folded once, for a list searched per keystroke:
-// a search then costs one substring scan per name, and one per distinct category. Rebuild it
-// whenever the products change. The locale is taken when it is built: a change of locale while
-// the application runs shows from the next rebuild on.
+// The Applications filter: in store order, the products whose name contains the search text or,
+// failing that, whose category does. An empty search keeps every product; the search is used as
+// typed, spaces and all. Every name and category is folded once, for a list searched per
+// keystroke: a search then costs one substring scan per name, and one per distinct category.
+// Rebuild it whenever the products change. The locale is taken when it is built: a change of locale
+// while the application runs shows from the next rebuild on.
 class ProductSearchIndex {
  public:
   // Folds every product now.
@@ -44,10 +39,6 @@ class ProductSearchIndex {
 
   // Folds up to `count` more products; returns whether every product is now folded.
   bool foldSome(std::size_t count);
-
-  // Fold the search once per keystroke, then test each product against it.
-  FoldedNeedle needle(std::string_view search) const;
-  bool matches(std::size_t index, const FoldedNeedle& needle);
 
   // Indices into the products the index was built from, in store order.
   std::vector<std::size_t> filter(std::string_view search);

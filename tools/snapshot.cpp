@@ -13,6 +13,7 @@
 
 #include "app/MainWindow.h"
 #include "screens/Theme.h"
+#include "support/Settle.h"
 
 namespace {
 
@@ -53,19 +54,6 @@ bool parse(int argc, char** argv, Options& options) {
   return !options.output.empty() && options.scale > 0;
 }
 
-// Lets GTK lay out and paint until the frame clock has ticked a few times.
-void settle(Gtk::Window& window) {
-  int frames = 0;
-  const guint tick = window.add_tick_callback([&frames](const Glib::RefPtr<Gdk::FrameClock>&) {
-    ++frames;
-    return true;
-  });
-  const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-  while (frames < 3 && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, true);
-  window.remove_tick_callback(tick);
-  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, false);
-}
-
 // Prints each widget with its style classes and bounds in window coordinates, to see where the
 // layout put things.
 void dump(Gtk::Widget& widget, Gtk::Widget& window, int depth) {
@@ -95,8 +83,9 @@ bool render(Gtk::Window& window, double scale, const std::string& output) {
   bool saved = false;
   if (node) {
     GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
-    const graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width * scale),
-                                                      static_cast<float>(height * scale));
+    graphene_rect_t bounds;
+    graphene_rect_init(&bounds, 0, 0, static_cast<float>(width * scale),
+                       static_cast<float>(height * scale));
     GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
     saved = gdk_texture_save_to_png(texture, output.c_str());
     g_object_unref(texture);
@@ -137,12 +126,12 @@ int main(int argc, char** argv) {
   window->rootView().select(*section);
   window->rootView().searchField().set_text(options.search);
   window->present();
-  settle(*window);
+  velmora::support::settle();
   // Moves the keyboard focus as presses of Tab do, so the focus ring shows.
   for (int i = 0; i < options.tabs; ++i) window->child_focus(Gtk::DirectionType::TAB_FORWARD);
   if (options.tabs > 0) {
     window->set_focus_visible(true);
-    settle(*window);
+    velmora::support::settle();
     if (Gtk::Widget* focus = window->get_focus()) {
       std::printf("focus: %s\n", G_OBJECT_TYPE_NAME(focus->gobj()));
       dump(*focus, *window, 0);

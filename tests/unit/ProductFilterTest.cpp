@@ -6,6 +6,7 @@
 
 #include "model/ProductFilter.h"
 #include "model/VelmoraStore.h"
+#include "support/ReferenceFilter.h"
 
 namespace velmora {
 namespace {
@@ -94,13 +95,6 @@ TEST_F(SeedFilter, IndexKeepsTheLocaleItWasBuiltWith) {
   EXPECT_EQ(namesAt(apps, index.filter("KAVRINOS")), std::vector<std::string>{"KavrinOS"});
   EXPECT_EQ(namesAt(apps, turkish.filter("KAVRINOS")), std::vector<std::string>{});
   EXPECT_EQ(namesAt(apps, turkish.filter("KAVR\u0130NOS")), std::vector<std::string>{"KavrinOS"});
-}
-
-TEST_F(SeedFilter, MatchesTestsOneProductAgainstAFoldedSearch) {
-  const FoldedNeedle music = index.needle("Music");
-  EXPECT_TRUE(index.matches(13, music));  // Ambrix, by category
-  EXPECT_FALSE(index.matches(0, music));  // Velmora
-  EXPECT_THROW(index.matches(apps.size(), music), std::out_of_range);
 }
 
 // A catalogue where folding, canonical equivalence and character boundaries all come into play.

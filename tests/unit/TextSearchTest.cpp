@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/TextSearch.h"
+#include "support/ReferenceFilter.h"
 
 namespace velmora {
 namespace {

@@ -75,7 +75,10 @@ TEST_F(CommandDashboardTest, FollowsTheStoreAfterItAnnouncesAChange) {
   for (auto [count, shownRows] : cases) {
     SCOPED_TRACE(count);
     std::vector<ProductApp> apps;
-    for (std::size_t i = 0; i < count; ++i) apps.push_back(product("P" + std::to_string(i)));
+    // Appended, not "P" + ...: GCC 12 at -O3 reports a false -Wrestrict on that form.
+    for (std::size_t i = 0; i < count; ++i) {
+      apps.push_back(product(std::string("P").append(std::to_string(i))));
+    }
     store->apps = apps;
     settle();
     EXPECT_EQ(visibleTexts(metricRow()).at(0), std::to_string(count));

@@ -4,15 +4,17 @@
 #include <gtkmm/widget.h>
 #include <gtkmm/window.h>
 
-#include <optional>
 #include <string_view>
 #include <utility>
+
+#include "support/Settle.h"
+#include "support/XInput.h"
 
 namespace velmora::testing {
 
 // Acts on a real window as a person does, through the X server's test extension: the pointer
 // moves and clicks, keys go down and up. Like a window manager with click-to-focus, a click first
-// gives its window the keyboard.
+// gives its window the keyboard. Each action returns once the window has handled it and painted.
 class Person {
  public:
   void click(Gtk::Widget& widget);
@@ -28,13 +30,8 @@ class Person {
   void resize(Gtk::Window& window, int width, int height);
 };
 
-// The smallest size the window asks the window manager to allow, if it asks.
-std::optional<std::pair<int, int>> minimumSizeHint(Gtk::Window& window);
-
-// The window's size on the X server, in device pixels.
-std::pair<int, int> deviceSize(Gtk::Window& window);
-
-// Lets GTK handle everything pending and paint the next frames of every window.
-void settle();
+using support::deviceSize;
+using support::minimumSizeHint;
+using support::settle;
 
 }  // namespace velmora::testing

@@ -10,6 +10,7 @@
 #include "screens/SecurityView.h"
 #include "screens/SettingsView.h"
 #include "screens/SystemsView.h"
+#include "support/ReferenceFilter.h"
 
 namespace velmora::testing {
 namespace {
@@ -69,11 +70,12 @@ void expectWindowShows(MainWindow& window, const VelmoraStore& store, Section se
     EXPECT_EQ(root.sidebarRow(section).has_css_class("vm-selected"), section == selected)
         << section.rawValue();
   }
-  // Compared as bytes: a 1 MiB text printed in a failure would bury the report.
-  EXPECT_TRUE(root.searchField().get_text() == search)
+  // Compared as bytes, not collated, and not printed: a 1 MiB text in a failure would bury the
+  // report.
+  EXPECT_TRUE(root.searchField().get_text().raw() == search.raw())
       << "the field shows " << root.searchField().get_text().bytes() << " bytes, " << search.bytes()
       << " expected";
-  EXPECT_TRUE(root.search() == search) << "the root view holds another search";
+  EXPECT_TRUE(root.search().raw() == search.raw()) << "the root view holds another search";
   expectScreen(root.screen(), store, selected, search);
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace velmora::bench {
+namespace velmora::support {
 
 // Watches the frames a window paints: when each began and when each was on screen, as the
 // frame clock reports them. Times are microseconds on the monotonic clock.
@@ -45,7 +45,4 @@ class FrameWatch {
   std::vector<std::int64_t> durations_;
 };
 
-// Runs the main loop for `milliseconds`, handling whatever comes, so the frame clock goes idle.
-void pause(int milliseconds);
-
-}  // namespace velmora::bench
+}  // namespace velmora::support

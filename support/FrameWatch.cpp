@@ -1,8 +1,8 @@
-#include "bench/FrameWatch.h"
+#include "support/FrameWatch.h"
 
 #include <glibmm/main.h>
 
-namespace velmora::bench {
+namespace velmora::support {
 namespace {
 
 constexpr std::int64_t patience = 5 * G_USEC_PER_SEC;
@@ -56,12 +56,4 @@ std::vector<std::int64_t> FrameWatch::stopRecording() {
   return std::move(durations_);
 }
 
-void pause(int milliseconds) {
-  const std::int64_t until = g_get_monotonic_time() + milliseconds * std::int64_t{1000};
-  while (g_get_monotonic_time() < until) {
-    while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, false);
-    g_usleep(1000);
-  }
-}
-
-}  // namespace velmora::bench
+}  // namespace velmora::support
