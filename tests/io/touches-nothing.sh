@@ -6,9 +6,15 @@
 set -eu
 app=$1
 
-# A session bus of its own, so the single instance that a second launch activates is this one.
+# A session bus of its own, so the single instance that a second launch activates is this one,
+# with a runtime folder of its own: the accessibility bus it starts keeps its socket there, named
+# after the display, and would otherwise remove the caller's socket of the same name as it ends.
 if [ -z "${TOUCHES_NOTHING_BUS:-}" ]; then
-  TOUCHES_NOTHING_BUS=1 exec dbus-run-session -- sh "$0" "$@"
+  bus_runtime=$(mktemp -d)
+  status=0
+  TOUCHES_NOTHING_BUS=1 XDG_RUNTIME_DIR=$bus_runtime dbus-run-session -- sh "$0" "$@" || status=$?
+  rm -rf "$bus_runtime"
+  exit $status
 fi
 
 scratch=$(mktemp -d)

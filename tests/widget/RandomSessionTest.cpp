@@ -26,8 +26,9 @@ namespace velmora::testing {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20261221;
-constexpr long kDefaultActions = 10000;
-constexpr long kDefaultLargeBursts = 2;
+// Sized for the test command; the soak (scripts/test --soak) runs ten times as many actions.
+constexpr long kDefaultActions = 1000;
+constexpr long kDefaultLargeBursts = 1;
 constexpr long kWarmUpActions = 300;
 constexpr long kCheckEvery = 500;
 constexpr std::size_t kMostWindows = 10;
