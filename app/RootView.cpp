@@ -4,13 +4,11 @@
 
 #include "app/ContentSwitch.h"
 #include "screens/ApplicationsView.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
 namespace {
-
-constexpr int minimumWidth = 1120;
-constexpr int minimumHeight = 720;
 
 Gtk::Separator& divider(Gtk::Orientation orientation) {
   auto& line = *Gtk::make_managed<Gtk::Separator>(orientation);
@@ -22,7 +20,7 @@ Gtk::Separator& divider(Gtk::Orientation orientation) {
 
 RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL, 0), store_(store) {
   add_css_class("vm-root");
-  set_size_request(minimumWidth, minimumHeight);
+  set_size_request(theme::window.minimumWidth, theme::window.minimumHeight);
 
   auto& mainColumn =
       views::vstack(0, {&topBar(), &divider(Gtk::Orientation::HORIZONTAL), &content()});
