@@ -13,8 +13,9 @@ Gtk::Widget& RootView::sidebar() {
   column.append(views::verticalSpacer());
   auto& footer = views::text(_("LOCAL-FIRST • 0.1.0"),
                              {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
-  // GTK leaves letter tracking out of a wrapping label's natural width; this line never wraps.
-  footer.set_wrap(false);
+  // GTK leaves letter tracking out of a wrapping label's natural width, so the footer takes the
+  // column's whole width and wraps only when large text needs more.
+  footer.set_halign(Gtk::Align::FILL);
   column.append(footer);
   column.add_css_class("vm-sidebar");
   auto& frame = WidthFrame::fixed(column, theme::sidebar.width);
@@ -48,8 +49,8 @@ Gtk::Button& RootView::sectionRow(Section section) {
   auto& icon = views::symbol(section.icon());
   icon.set_size_request(theme::sidebar.symbolColumnWidth, -1);
   icon.set_halign(Gtk::Align::FILL);
+  // Wraps only when the desktop's large text makes a title wider than its row.
   auto& title = views::text(views::ustring(section.rawValue()));
-  title.set_wrap(false);
 
   auto& button = *Gtk::make_managed<Gtk::Button>();
   button.set_child(views::hstack(theme::sidebar.rowSpacing, {&icon, &title, &views::spacer()}));

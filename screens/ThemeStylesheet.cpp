@@ -139,6 +139,10 @@ double textScaleOf(int xftDpi) {
   return xftDpi > 0 ? xftDpi / dpiUnit / defaultDpi : 1.0;
 }
 
+int xftDpiFor(double textScale) {
+  return static_cast<int>(std::lround(textScale * defaultDpi * dpiUnit));
+}
+
 Stylesheet stylesheet(std::string_view source, double textScale) {
   Stylesheet result;
   result.css = colourDefinitions();

@@ -23,5 +23,7 @@ std::string cssNumber(double value);
 // The text scale GTK reports: gtk-xft-dpi (1024ths of a dot per inch) over the default 96.
 // A value of zero or less means the setting is unset.
 double textScaleOf(int xftDpi);
+// The gtk-xft-dpi value that asks for a text scale, as the desktop's text size setting writes it.
+int xftDpiFor(double textScale);
 
 }  // namespace velmora::theme
