@@ -1,6 +1,8 @@
 #include "app/RootView.h"
 
+#include <gtkmm/gestureclick.h>
 #include <gtkmm/separator.h>
+#include <gtkmm/window.h>
 
 #include "app/ContentSwitch.h"
 #include "screens/ApplicationsView.h"
@@ -31,6 +33,19 @@ RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL,
 
   showSelection();
   showScreen();
+  hideFocusRingsOnClick();
+}
+
+void RootView::hideFocusRingsOnClick() {
+  // A click is pointer use: GTK would go on showing the focus rings of earlier keyboard use, and
+  // a field clicked into would wear one.
+  auto press = Gtk::GestureClick::create();
+  press->set_button(0);
+  press->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+  press->signal_pressed().connect([this](int, double, double) {
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) window->set_focus_visible(false);
+  });
+  add_controller(press);
 }
 
 void RootView::select(Section section) {

@@ -68,8 +68,16 @@ Pixel WindowPixels::at(double x, double y) const {
   return {pixel[redByte], pixel[greenByte], pixel[blueByte]};
 }
 
-}  // namespace velmora::testing
+::testing::AssertionResult samePixel(const Pixel& actual, const Pixel& expected) {
+  const bool same = std::abs(actual.red - expected.red) <= 1 &&
+                    std::abs(actual.green - expected.green) <= 1 &&
+                    std::abs(actual.blue - expected.blue) <= 1;
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " is not " << expected;
+}
 
-std::ostream& operator<<(std::ostream& out, const velmora::testing::Pixel& pixel) {
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel) {
   return out << "(" << pixel.red << ", " << pixel.green << ", " << pixel.blue << ")";
 }
+
+}  // namespace velmora::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <gtkmm/widget.h>
 
 #include <vector>
@@ -36,6 +37,9 @@ class WindowPixels {
   std::vector<guchar> bytes_;
 };
 
-}  // namespace velmora::testing
+// Whether two pixels look the same: every channel within one level, as renderers round.
+::testing::AssertionResult samePixel(const Pixel& actual, const Pixel& expected);
 
-std::ostream& operator<<(std::ostream& out, const velmora::testing::Pixel& pixel);
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel);
+
+}  // namespace velmora::testing
