@@ -101,8 +101,10 @@ bool render(Gtk::Window& window, double scale, const std::string& output) {
   bool saved = false;
   if (node) {
     GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
-    const graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width * scale),
-                                                      static_cast<float>(height * scale));
+    // graphene's initialiser macro is a C compound literal, which C++ lacks.
+    graphene_rect_t bounds;
+    graphene_rect_init(&bounds, 0, 0, static_cast<float>(width * scale),
+                       static_cast<float>(height * scale));
     GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
     saved = gdk_texture_save_to_png(texture, output.c_str());
     g_object_unref(texture);

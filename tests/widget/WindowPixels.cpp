@@ -46,8 +46,8 @@ WindowPixels::WindowPixels(Gtk::Widget& window) {
   GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
   if (node) {
     GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
-    const graphene_rect_t bounds =
-        GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    graphene_rect_t bounds;
+    graphene_rect_init(&bounds, 0, 0, static_cast<float>(width_), static_cast<float>(height_));
     GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
     bytes_.resize(static_cast<std::size_t>(width_ * height_ * bytesPerPixel));
     gdk_texture_download(texture, bytes_.data(), static_cast<gsize>(width_ * bytesPerPixel));
