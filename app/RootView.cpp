@@ -1,16 +1,16 @@
 #include "app/RootView.h"
 
+#include <gtkmm/gestureclick.h>
 #include <gtkmm/separator.h>
+#include <gtkmm/window.h>
 
 #include "app/ContentSwitch.h"
 #include "screens/ApplicationsView.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
 namespace {
-
-constexpr int minimumWidth = 1120;
-constexpr int minimumHeight = 720;
 
 Gtk::Separator& divider(Gtk::Orientation orientation) {
   auto& line = *Gtk::make_managed<Gtk::Separator>(orientation);
@@ -22,7 +22,7 @@ Gtk::Separator& divider(Gtk::Orientation orientation) {
 
 RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL, 0), store_(store) {
   add_css_class("vm-root");
-  set_size_request(minimumWidth, minimumHeight);
+  set_size_request(theme::window.minimumWidth, theme::window.minimumHeight);
 
   auto& mainColumn =
       views::vstack(0, {&topBar(), &divider(Gtk::Orientation::HORIZONTAL), &content()});
@@ -33,6 +33,19 @@ RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL,
 
   showSelection();
   showScreen();
+  hideFocusRingsOnClick();
+}
+
+void RootView::hideFocusRingsOnClick() {
+  // A click is pointer use: GTK would go on showing the focus rings of earlier keyboard use, and
+  // a field clicked into would wear one.
+  auto press = Gtk::GestureClick::create();
+  press->set_button(0);
+  press->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+  press->signal_pressed().connect([this](int, double, double) {
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) window->set_focus_visible(false);
+  });
+  add_controller(press);
 }
 
 void RootView::select(Section section) {

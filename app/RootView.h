@@ -46,6 +46,7 @@ class RootView : public Gtk::Box {
   Gtk::Widget& searchBox();
   Gtk::Widget& content();
 
+  void hideFocusRingsOnClick();
   void showSelection();
   void showScreen();
   void searchChanged();

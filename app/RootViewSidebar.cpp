@@ -1,28 +1,24 @@
 #include <glib/gi18n.h>
 
 #include "app/RootView.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 #include "screens/WidthFrame.h"
 
 namespace velmora {
-namespace {
-
-constexpr int sidebarWidth = 240;
-constexpr int symbolColumnWidth = 20;
-
-}  // namespace
 
 Gtk::Widget& RootView::sidebar() {
-  auto& column = views::vstack(16, {&brandHeader()});
+  auto& column = views::vstack(theme::sidebar.spacing, {&brandHeader()});
   for (Section section : Section::allCases()) column.append(sectionRow(section));
   column.append(views::verticalSpacer());
   auto& footer = views::text(_("LOCAL-FIRST • 0.1.0"),
                              {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
-  // GTK leaves letter tracking out of a wrapping label's natural width; this line never wraps.
-  footer.set_wrap(false);
+  // GTK leaves letter tracking out of a wrapping label's natural width, so the footer takes the
+  // column's whole width and wraps only when large text needs more.
+  footer.set_halign(Gtk::Align::FILL);
   column.append(footer);
   column.add_css_class("vm-sidebar");
-  auto& frame = WidthFrame::fixed(column, sidebarWidth);
+  auto& frame = WidthFrame::fixed(column, theme::sidebar.width);
   sidebar_ = &frame;
   return frame;
 }
@@ -37,26 +33,27 @@ Gtk::Widget& RootView::brandHeader() {
   auto& wordmark = views::text(_("VELMORA"), {"vm-headline", "vm-black", "vm-gold", "vm-wordmark"});
   wordmark.set_wrap(false);
   auto& words =
-      views::vstack(2, {
-                           &wordmark,
-                           &views::text(_("Orrin Control Centre"), {"vm-caption", "vm-secondary"}),
-                       });
+      views::vstack(theme::sidebar.wordmarkSpacing,
+                    {
+                        &wordmark,
+                        &views::text(_("Orrin Control Centre"), {"vm-caption", "vm-secondary"}),
+                    });
   words.set_valign(Gtk::Align::CENTER);
 
-  auto& header = views::hstack(12, {&logo, &words});
+  auto& header = views::hstack(theme::sidebar.brandSpacing, {&logo, &words});
   header.add_css_class("vm-brand");
   return header;
 }
 
 Gtk::Button& RootView::sectionRow(Section section) {
   auto& icon = views::symbol(section.icon());
-  icon.set_size_request(symbolColumnWidth, -1);
+  icon.set_size_request(theme::sidebar.symbolColumnWidth, -1);
   icon.set_halign(Gtk::Align::FILL);
+  // Wraps only when the desktop's large text makes a title wider than its row.
   auto& title = views::text(views::ustring(section.rawValue()));
-  title.set_wrap(false);
 
   auto& button = *Gtk::make_managed<Gtk::Button>();
-  button.set_child(views::hstack(12, {&icon, &title, &views::spacer()}));
+  button.set_child(views::hstack(theme::sidebar.rowSpacing, {&icon, &title, &views::spacer()}));
   button.add_css_class("flat");
   button.add_css_class("vm-row");
   // GTK 4.8 names a button from its label text only, not from a child it is given.

@@ -3,15 +3,12 @@
 #include <gtkmm/windowhandle.h>
 
 #include "app/RootView.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 #include "screens/WidthFrame.h"
 
 namespace velmora {
 namespace {
-
-constexpr int barHeight = 68;
-constexpr int searchWidth = 260;
-constexpr int searchHeight = 36;
 
 Gtk::Widget& statusDot() {
   auto& dot = views::shape({"vm-status-dot"});
@@ -32,10 +29,10 @@ Gtk::Widget& RootView::topBar() {
   auto& controls = *Gtk::make_managed<Gtk::WindowControls>(Gtk::PackType::END);
   controls.set_valign(Gtk::Align::CENTER);
 
-  auto& bar = views::hstack(
-      14, {&titleBlock(), &views::spacer(), &searchBox(), &statusDot(), &local, &controls});
+  auto& bar = views::hstack(theme::topBar.spacing, {&titleBlock(), &views::spacer(), &searchBox(),
+                                                    &statusDot(), &local, &controls});
   bar.add_css_class("vm-topbar");
-  bar.set_size_request(-1, barHeight);
+  bar.set_size_request(-1, theme::topBar.height);
 
   auto& handle = *Gtk::make_managed<Gtk::WindowHandle>();
   handle.set_child(bar);
@@ -49,7 +46,7 @@ Gtk::Widget& RootView::titleBlock() {
   path_ = &views::text({}, {"vm-caption", "vm-secondary"});
   title_->set_wrap(false);
   path_->set_wrap(false);
-  auto& block = views::vstack(2, {title_, path_});
+  auto& block = views::vstack(theme::topBar.titleSpacing, {title_, path_});
   block.set_valign(Gtk::Align::CENTER);
   return block;
 }
@@ -67,8 +64,8 @@ Gtk::Widget& RootView::searchBox() {
 
   auto& box = views::hstack(0, {searchField_});
   box.add_css_class("vm-search");
-  box.set_size_request(-1, searchHeight);
-  auto& frame = WidthFrame::fixed(box, searchWidth);
+  box.set_size_request(-1, theme::topBar.searchHeight);
+  auto& frame = WidthFrame::fixed(box, theme::topBar.searchWidth);
   frame.set_valign(Gtk::Align::CENTER);
   return frame;
 }

@@ -1,6 +1,7 @@
 #include "screens/ApplicationTile.h"
 
 #include "base/FirstCharacter.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
@@ -25,9 +26,10 @@ Gtk::Label& captionText(std::initializer_list<const char*> styles = {"vm-caption
 
 }  // namespace
 
-ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, 12) {
+ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, theme::grid.tileSpacing) {
   add_css_class("vm-tile");
-  set_size_request(minimumWidth, -1);
+  // The design's narrowest column; the grid shares out whatever width is left.
+  set_size_request(theme::grid.minimumColumnWidth, -1);
   platforms_ = &views::text({}, {"vm-caption", "vm-secondary"});
   append(headRow());
   append(detailRow());
@@ -42,8 +44,8 @@ Gtk::Widget& ApplicationTile::headRow() {
   name_ = &views::text({}, {"vm-headline"});
   category_ = &views::text({}, {"vm-caption", "vm-secondary"});
   status_ = &captionText({"vm-caption", "vm-bold"});
-  return views::hstack(views::defaultSpacing,
-                       {initial_, &views::vstack(views::defaultSpacing, {name_, category_}),
+  return views::hstack(theme::defaultSpacing,
+                       {initial_, &views::vstack(theme::defaultSpacing, {name_, category_}),
                         &views::spacer(), status_});
 }
 
@@ -51,7 +53,7 @@ Gtk::Widget& ApplicationTile::detailRow() {
   version_ = &captionText();
   revenueStatus_ = &captionText();
   securityStatus_ = &captionText();
-  return views::hstack(views::defaultSpacing, {version_, &views::spacer(), revenueStatus_,
+  return views::hstack(theme::defaultSpacing, {version_, &views::spacer(), revenueStatus_,
                                                &views::spacer(), securityStatus_});
 }
 

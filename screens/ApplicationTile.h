@@ -11,9 +11,6 @@ namespace velmora {
 // version, revenue and security status, then its platforms.
 class ApplicationTile : public Gtk::Box {
  public:
-  // The design's narrowest column; the grid shares out whatever width is left.
-  static constexpr int minimumWidth = 290;
-
   ApplicationTile();
 
   void show(const ProductApp& app);

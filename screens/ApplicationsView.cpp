@@ -7,13 +7,11 @@
 
 #include "screens/ApplicationTile.h"
 #include "screens/RowFactory.h"
+#include "screens/Theme.h"
 
 namespace velmora {
 namespace {
 
-// The grid's padding and the space between tiles, as the stylesheet draws them.
-constexpr int gridPadding = 22;
-constexpr int tileSpacing = 14;
 // Products folded per idle pass: about a millisecond of work, well inside a frame.
 constexpr std::size_t foldSlice = 4096;
 
@@ -49,8 +47,8 @@ ApplicationsView::~ApplicationsView() {
 void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) {
   // As many columns as fit, and no more: GTK keeps tiles alive for thirty rows of the
   // maximum column count, so a generous maximum builds thousands of tiles no one sees.
-  const int fitting =
-      (width - 2 * gridPadding + tileSpacing) / (ApplicationTile::minimumWidth + tileSpacing);
+  const int fitting = (width - 2 * theme::screenPadding + theme::grid.spacing) /
+                      (theme::grid.minimumColumnWidth + theme::grid.spacing);
   const auto columns = static_cast<guint>(std::max(1, fitting));
   if (grid_->get_max_columns() != columns) grid_->set_max_columns(columns);
   ScreenScroll::size_allocate_vfunc(width, height, baseline);

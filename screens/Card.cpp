@@ -1,11 +1,13 @@
 #include "screens/Card.h"
 
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
 Gtk::Box& cardHeading(const Glib::ustring& title, const Glib::ustring& subtitle) {
-  return views::vstack(12, {&views::text(title, {"vm-title3", "vm-bold"}),
-                            &views::text(subtitle, {"vm-caption", "vm-secondary"})});
+  return views::vstack(theme::card.spacing,
+                       {&views::text(title, {"vm-title3", "vm-bold"}),
+                        &views::text(subtitle, {"vm-caption", "vm-secondary"})});
 }
 
 Gtk::Box& card(const Glib::ustring& title, const Glib::ustring& subtitle,

@@ -6,6 +6,7 @@
 
 #include "screens/Card.h"
 #include "screens/Metric.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 #include "screens/WidthFrame.h"
 
@@ -13,18 +14,17 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t priorityCount = 10;
-constexpr int nameColumnWidth = 210;
 
 Gtk::Widget& productRow(const ProductApp& app) {
-  return views::hstack(
-      views::defaultSpacing,
-      {
-          &WidthFrame::fixed(views::text(app.name, {"vm-semibold"}), nameColumnWidth),
-          &views::text(app.category, {"vm-secondary"}),
-          &views::spacer(),
-          &views::text(views::versionText(app.version), {"vm-gold"}),
-          &views::text(app.status, {views::statusStyle(app.status)}),
-      });
+  return views::hstack(theme::defaultSpacing,
+                       {
+                           &WidthFrame::fixed(views::text(app.name, {"vm-semibold"}),
+                                              theme::command.nameColumnWidth),
+                           &views::text(app.category, {"vm-secondary"}),
+                           &views::spacer(),
+                           &views::text(views::versionText(app.version), {"vm-gold"}),
+                           &views::text(app.status, {views::statusStyle(app.status)}),
+                       });
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ CommandDashboard::CommandDashboard(VelmoraStore& store)
 }
 
 void CommandDashboard::rebuild() {
-  setContent(views::vstack(18, {&metricRow(), &priorityCard()}));
+  setContent(views::vstack(theme::command.spacing, {&metricRow(), &priorityCard()}));
 }
 
 Gtk::Widget& CommandDashboard::metricRow() {

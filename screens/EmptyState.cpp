@@ -1,20 +1,18 @@
 #include "screens/EmptyState.h"
 
+#include "screens/Theme.h"
 #include "screens/Views.h"
 #include "screens/WidthFrame.h"
 
 namespace velmora {
 namespace {
 
-constexpr int symbolSize = 52;
-constexpr int detailMaximumWidth = 560;
-
 Gtk::Widget& detailText(const Glib::ustring& detail) {
   auto& label = views::text(detail, {"vm-secondary"});
   label.set_justify(Gtk::Justification::CENTER);
   label.set_xalign(0.5f);
   label.set_halign(Gtk::Align::CENTER);
-  auto& frame = WidthFrame::maximum(label, detailMaximumWidth);
+  auto& frame = WidthFrame::maximum(label, theme::emptyState.detailMaximumWidth);
   frame.set_halign(Gtk::Align::CENTER);
   return frame;
 }
@@ -30,11 +28,13 @@ EmptyState::EmptyState(std::string icon, Glib::ustring title, Glib::ustring deta
   set_hexpand(true);
   set_vexpand(true);
 
-  auto& stack = views::vstack(16, {
-                                      &views::symbol(this->icon, {"vm-gold"}, symbolSize),
-                                      &views::text(this->title, {"vm-title", "vm-bold"}),
-                                      &detailText(this->detail),
-                                  });
+  auto& stack =
+      views::vstack(theme::emptyState.spacing,
+                    {
+                        &views::symbol(this->icon, {"vm-gold"}, theme::emptyState.symbolSize),
+                        &views::text(this->title, {"vm-title", "vm-bold"}),
+                        &detailText(this->detail),
+                    });
   stack.set_halign(Gtk::Align::CENTER);
   stack.set_valign(Gtk::Align::CENTER);
   stack.set_vexpand(true);

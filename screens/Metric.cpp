@@ -1,24 +1,26 @@
 #include "screens/Metric.h"
 
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
 
 Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::ustring& title,
                  const Glib::ustring& detail) {
-  auto& tile = views::vstack(8, {
-                                    &views::symbol(icon, {"vm-gold"}),
-                                    &views::text(value, {"vm-title", "vm-bold"}),
-                                    &views::text(title, {"vm-subheadline", "vm-semibold"}),
-                                    &views::text(detail, {"vm-caption", "vm-secondary"}),
-                                });
+  auto& tile = views::vstack(theme::metric.spacing,
+                             {
+                                 &views::symbol(icon, {"vm-gold"}),
+                                 &views::text(value, {"vm-title", "vm-bold"}),
+                                 &views::text(title, {"vm-subheadline", "vm-semibold"}),
+                                 &views::text(detail, {"vm-caption", "vm-secondary"}),
+                             });
   tile.add_css_class("vm-metric");
   tile.set_hexpand(true);
   return tile;
 }
 
 Gtk::Box& metricRow(std::initializer_list<Gtk::Widget*> tiles) {
-  auto& row = views::hstack(14, tiles);
+  auto& row = views::hstack(theme::metric.rowSpacing, tiles);
   // Flexible tiles of equal flexibility get equal shares of the row.
   row.set_homogeneous(true);
   return row;

@@ -2,17 +2,13 @@
 
 #include <glib/gi18n.h>
 
+#include "screens/Theme.h"
 #include "screens/Views.h"
 #include "screens/WidthFrame.h"
 
 namespace velmora {
-namespace {
 
-constexpr int nameColumnWidth = 210;
-
-}  // namespace
-
-ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, views::defaultSpacing) {
+ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
   add_css_class("vm-release-row");
   name_ = &views::text({}, {"vm-semibold"});
   version_ = &views::text({}, {"vm-gold"});
@@ -24,8 +20,8 @@ ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, views::default
   gtk_accessible_update_relation(GTK_ACCESSIBLE(openRelease_->gobj()),
                                  GTK_ACCESSIBLE_RELATION_DESCRIBED_BY, name_->gobj(), nullptr, -1);
 
-  views::fillRow(*this, {&WidthFrame::fixed(*name_, nameColumnWidth), version_, &views::spacer(),
-                         status_, openRelease_});
+  views::fillRow(*this, {&WidthFrame::fixed(*name_, theme::releases.nameColumnWidth), version_,
+                         &views::spacer(), status_, openRelease_});
 }
 
 void ReleaseRow::show(const ProductApp& app) {

@@ -2,6 +2,7 @@
 
 #include "screens/Card.h"
 #include "screens/Metric.h"
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ Gtk::Widget& eventsHeading() {
 
 }  // namespace
 
-EventRow::EventRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, views::defaultSpacing) {
+EventRow::EventRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
   add_css_class("vm-event-row");
   summary_ = &views::text({});
   severity_ = &views::text({}, {"vm-caption", "vm-bold"});

@@ -2,6 +2,7 @@
 
 #include <glib/gi18n.h>
 
+#include "screens/Theme.h"
 #include "screens/Views.h"
 
 namespace velmora {
@@ -11,13 +12,13 @@ Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
   auto& native = views::text(_("Native"), {"vm-caption", "vm-bold", "vm-green"});
   native.set_wrap(false);
   auto& names =
-      views::vstack(views::defaultSpacing,
+      views::vstack(theme::defaultSpacing,
                     {
                         &views::text(views::ustring(platform), {"vm-headline"}),
                         &views::text(views::ustring(stack), {"vm-caption", "vm-secondary"}),
                     });
   auto& row =
-      views::hstack(views::defaultSpacing, {
+      views::hstack(theme::defaultSpacing, {
                                                &views::symbol("desktopcomputer", {"vm-gold"}),
                                                &names,
                                                &views::spacer(),
@@ -30,7 +31,7 @@ Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
 }  // namespace
 
 SystemsView::SystemsView() {
-  auto& rows = views::vstack(12);
+  auto& rows = views::vstack(theme::systems.spacing);
   for (const auto& [platform, stack] : systems) rows.append(systemRow(platform, stack));
   setContent(rows);
 }

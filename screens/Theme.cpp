@@ -6,7 +6,7 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
-#include <cstdio>
+#include "screens/ThemeStylesheet.h"
 
 // Generated with the stylesheet and icons.
 extern "C" void velmora_register_resource();
@@ -20,7 +20,24 @@ Gdk::RGBA rgba(float red, float green, float blue, float alpha = 1) {
   return colour;
 }
 
+Gdk::RGBA withOpacity(const Gdk::RGBA& colour, float alpha) {
+  return rgba(colour.get_red(), colour.get_green(), colour.get_blue(), alpha);
+}
+
 constexpr const char* resourcePath = "/app/velmora/Velmora";
+
+void load(Gtk::CssProvider& provider, Gtk::Settings& settings) {
+  const auto source =
+      Gio::Resource::lookup_data_global(std::string(resourcePath) + "/style/style.css");
+  gsize size = 0;
+  const auto* bytes = static_cast<const char*>(source->get_data(size));
+  const Stylesheet generated =
+      stylesheet(std::string_view(bytes, size), textScaleOf(settings.property_gtk_xft_dpi()));
+  for (const std::string& name : generated.unknownNames) {
+    g_warning("the stylesheet names $%s, which the theme does not hold", name.c_str());
+  }
+  provider.load_from_data(generated.css);
+}
 
 }  // namespace
 
@@ -65,43 +82,43 @@ const Gdk::RGBA& topBarBackground() {
   return colour;
 }
 
-std::string colourDefinitions() {
-  const std::pair<const char*, const Gdk::RGBA&> colours[] = {
-      {"vm_gold", gold()},
-      {"vm_panel", panel()},
-      {"vm_sidebar", sidebarBackground()},
-      {"vm_green", standardGreen()},
-      {"vm_secondary", secondaryForeground()},
-      {"vm_unselected", unselectedRow()},
-      {"vm_divider", divider()},
-      {"vm_topbar", topBarBackground()},
-  };
-  std::string out;
-  for (const auto& [name, colour] : colours) {
-    // Gdk::RGBA::to_string() rounds channels to whole numbers; percentages keep the fractions.
-    char line[128];
-    std::snprintf(line, sizeof line, "@define-color %s rgba(%.3f%%, %.3f%%, %.3f%%, %.3f);\n", name,
-                  colour.get_red() * 100, colour.get_green() * 100, colour.get_blue() * 100,
-                  colour.get_alpha());
-    out += line;
-  }
-  return out;
+const Gdk::RGBA& logoFill() {
+  static const Gdk::RGBA colour = withOpacity(gold(), 0.14f);
+  return colour;
+}
+
+const Gdk::RGBA& badgeFill() {
+  static const Gdk::RGBA colour = withOpacity(gold(), 0.16f);
+  return colour;
+}
+
+const Gdk::RGBA& tileStroke() {
+  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.06f);
+  return colour;
+}
+
+const Gdk::RGBA& focusRingColour() {
+  static const Gdk::RGBA colour = withOpacity(gold(), 0.9f);
+  return colour;
 }
 
 void install() {
   static const bool registered = (velmora_register_resource(), true);
   (void)registered;
   const auto display = Gdk::Display::get_default();
-  Gtk::Settings::get_for_display(display)->property_gtk_application_prefer_dark_theme() = true;
+  const auto settings = Gtk::Settings::get_for_display(display);
+  settings->property_gtk_application_prefer_dark_theme() = true;
 
-  const auto stylesheet =
-      Gio::Resource::lookup_data_global(std::string(resourcePath) + "/style/style.css");
-  gsize size = 0;
-  const auto* bytes = static_cast<const char*>(stylesheet->get_data(size));
-  const auto provider = Gtk::CssProvider::create();
-  provider->load_from_data(colourDefinitions() + std::string(bytes, size));
-  Gtk::StyleContext::add_provider_for_display(display, provider,
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  // One provider for the life of the process, loaded again whenever the text size changes.
+  static const auto* provider = [&] {
+    auto* created = new Glib::RefPtr<Gtk::CssProvider>(Gtk::CssProvider::create());
+    Gtk::StyleContext::add_provider_for_display(display, *created,
+                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    settings->property_gtk_xft_dpi().signal_changed().connect(
+        [created, settings] { load(**created, *settings); });
+    return created;
+  }();
+  load(**provider, *settings);
 
   Gtk::IconTheme::get_for_display(display)->add_resource_path(std::string(resourcePath) + "/icons");
 }

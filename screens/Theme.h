@@ -2,8 +2,10 @@
 
 #include <gdkmm/rgba.h>
 
-#include <string>
 #include <string_view>
+
+#include "screens/TextStyles.h"
+#include "screens/ThemeMetrics.h"
 
 namespace velmora::theme {
 
@@ -20,10 +22,16 @@ const Gdk::RGBA& unselectedRow();
 const Gdk::RGBA& divider();
 const Gdk::RGBA& topBarBackground();
 
-// "@define-color" lines for every colour above, for the stylesheet.
-std::string colourDefinitions();
+// The accent and white at the opacities the design draws them with.
+const Gdk::RGBA& logoFill();
+const Gdk::RGBA& badgeFill();
+const Gdk::RGBA& tileStroke();
+// Where the keyboard focus is.
+const Gdk::RGBA& focusRingColour();
 
 // Loads the stylesheet and the icon set for the whole display and asks for the dark appearance.
+// The stylesheet follows the desktop's text size, now and whenever it changes. Installing again
+// loads the stylesheet afresh in place of the first.
 void install();
 
 // The icon-theme name of a symbol name such as "shield.fill"; empty for a name the set lacks.

@@ -7,9 +7,6 @@
 namespace velmora::views {
 namespace {
 
-// A symbol drawn at the body text's size, as images in running text are.
-constexpr int textSymbolSize = 16;
-
 void addStyles(Gtk::Widget& widget, Styles styles) {
   for (const char* style : styles) widget.add_css_class(style);
 }
@@ -67,7 +64,7 @@ Gtk::Image& symbol(std::string_view symbolName, Styles styles, int pixelSize) {
   auto& image = *Gtk::manage(Glib::wrap(GTK_IMAGE(
       g_object_new(GTK_TYPE_IMAGE, "accessible-role", GTK_ACCESSIBLE_ROLE_PRESENTATION, nullptr))));
   image.set_from_icon_name(ustring(theme::iconName(symbolName)));
-  image.set_pixel_size(pixelSize > 0 ? pixelSize : textSymbolSize);
+  image.set_pixel_size(pixelSize > 0 ? pixelSize : theme::textSymbolSize);
   image.set_halign(Gtk::Align::START);
   addStyles(image, styles);
   return image;

@@ -47,7 +47,4 @@ Glib::ustring versionText(const Glib::ustring& version);
 // The style of a status: green when it is exactly "Active", else gold.
 const char* statusStyle(std::string_view status);
 
-// The platform's default stack spacing.
-inline constexpr int defaultSpacing = 8;
-
 }  // namespace velmora::views

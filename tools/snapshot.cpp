@@ -2,9 +2,11 @@
 // a PNG and exits. Run it under a display (xvfb-run works):
 //   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
 // --tab N moves the keyboard focus N steps, as Tab does, to show where the focus ring falls.
+// --text-scale S sets the desktop's text size, as GNOME's Large Text does with 1.5.
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 #include <gtkmm/label.h>
+#include <gtkmm/settings.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "app/MainWindow.h"
 #include "screens/Theme.h"
+#include "screens/ThemeStylesheet.h"
 #include "support/Settle.h"
 
 namespace {
@@ -26,6 +29,7 @@ struct Options {
   std::string output;
   bool dump = false;
   int tabs = 0;
+  double textScale = 0;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -42,6 +46,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.search = argv[++i];
     else if (arg == "--scale" && hasValue)
       options.scale = std::atof(argv[++i]);
+    else if (arg == "--text-scale" && hasValue)
+      options.textScale = std::atof(argv[++i]);
     else if (arg == "--tab" && hasValue)
       options.tabs = std::atoi(argv[++i]);
     else if (arg == "--dump")
@@ -83,6 +89,7 @@ bool render(Gtk::Window& window, double scale, const std::string& output) {
   bool saved = false;
   if (node) {
     GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
+    // graphene's initialiser macro is a C compound literal, which C++ lacks.
     graphene_rect_t bounds;
     graphene_rect_init(&bounds, 0, 0, static_cast<float>(width * scale),
                        static_cast<float>(height * scale));
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
-                 "[--search TEXT] [--scale S] [--tab N] OUTPUT.png\n");
+                 "[--search TEXT] [--scale S] [--text-scale S] [--tab N] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -119,6 +126,10 @@ int main(int argc, char** argv) {
   gtk_init();
   Gtk::init_gtkmm_internals();
   velmora::theme::install();
+  if (options.textScale > 0) {
+    Gtk::Settings::get_default()->property_gtk_xft_dpi() =
+        velmora::theme::xftDpiFor(options.textScale);
+  }
 
   velmora::VelmoraStore store;
   auto* window = new velmora::MainWindow(store);

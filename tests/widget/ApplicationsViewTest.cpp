@@ -66,21 +66,24 @@ TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
   EXPECT_LT(tiles().size(), 200u);
 }
 
-TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfAtLeast290AsTheWidthAllows) {
-  for (int width : {1120, 1600, 2400, 3840}) {
+TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows) {
+  const int column = theme::grid.minimumColumnWidth;
+  const int spacing = theme::grid.spacing;
+  for (int width : {theme::window.minimumWidth, 1600, 2400, 3840}) {
     SCOPED_TRACE(width);
     person.resize(*window, width, 1000);
-    // The grid gets the window less the sidebar and divider, then 22 of padding each side;
-    // columns are at least 290 wide and 14 apart.
-    const int available = width - 241 - 2 * 22;
-    const auto expected = static_cast<std::size_t>((available + 14) / (290 + 14));
+    // The grid gets the window less the sidebar and divider, then the screen padding each side;
+    // columns are at least the minimum wide and the grid's spacing apart.
+    const int available =
+        width - theme::sidebar.width - theme::dividerThickness - 2 * theme::screenPadding;
+    const auto expected = static_cast<std::size_t>((available + spacing) / (column + spacing));
     EXPECT_EQ(columnCount(), std::min<std::size_t>(expected, store->apps.get().size()));
-    for (ApplicationTile* tile : tiles()) EXPECT_GE(boundsInWindow(*tile).size.width, 290);
+    for (ApplicationTile* tile : tiles()) EXPECT_GE(boundsInWindow(*tile).size.width, column);
     const auto first = boundsInWindow(*tiles().at(0));
     const auto second = boundsInWindow(*tiles().at(1));
-    EXPECT_EQ(second.origin.x - (first.origin.x + first.size.width), 14);
-    EXPECT_EQ(first.origin.x - boundsInWindow(view()).origin.x, 22);
-    EXPECT_EQ(first.origin.y - boundsInWindow(view()).origin.y, 22);
+    EXPECT_EQ(second.origin.x - (first.origin.x + first.size.width), spacing);
+    EXPECT_EQ(first.origin.x - boundsInWindow(view()).origin.x, theme::screenPadding);
+    EXPECT_EQ(first.origin.y - boundsInWindow(view()).origin.y, theme::screenPadding);
   }
 }
 
@@ -113,7 +116,7 @@ TEST_F(ApplicationsViewTest, TilesKeepTheirIdentityAsTheSearchNarrows) {
 }
 
 TEST_F(ApplicationsViewTest, TypingKeepsTheScrollPosition) {
-  person.resize(*window, 1120, 720);
+  person.resize(*window, theme::window.minimumWidth, theme::window.minimumHeight);
   auto adjustment = view().get_vadjustment();
   adjustment->set_value(200);
   settle();

@@ -53,7 +53,8 @@ TEST_F(CommandDashboardTest, TilesShareTheRowsWidth) {
   ASSERT_EQ(widths.size(), 4u);
   // Equal shares, to the pixel the row's width leaves over.
   for (float width : widths) EXPECT_NEAR(width, widths.front(), 1);
-  EXPECT_NEAR(widths.front() * 4 + 3 * 14, boundsInWindow(metricRow()).size.width, 4);
+  EXPECT_NEAR(widths.front() * 4 + 3 * theme::metric.rowSpacing,
+              boundsInWindow(metricRow()).size.width, 4);
 }
 
 TEST_F(CommandDashboardTest, CardListsTheFirstTenProductsInStoreOrder) {
@@ -104,7 +105,7 @@ TEST_F(CommandDashboardTest, StatusIsGreenOnlyWhenExactlyActive) {
   }
 }
 
-TEST_F(CommandDashboardTest, ALongNameKeepsTheNameColumn210Wide) {
+TEST_F(CommandDashboardTest, ALongNameKeepsTheNameColumnItsWidth) {
   store->apps = {product("Short"),
                  product("An extraordinarily long product name that would never fit in the "
                          "column of two hundred and ten")};
@@ -113,9 +114,10 @@ TEST_F(CommandDashboardTest, ALongNameKeepsTheNameColumn210Wide) {
   for (Gtk::Widget* row : rows()) {
     auto labels = descendants<Gtk::Label>(*row);
     categoryStarts.push_back(boundsInWindow(*labels.at(1)).origin.x);
-    EXPECT_LE(boundsInWindow(*labels.at(0)).size.width, 210);
-    EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*row).origin.x, 218, 0.5)
-        << "210 for the name, 8 of spacing";
+    EXPECT_LE(boundsInWindow(*labels.at(0)).size.width, theme::command.nameColumnWidth);
+    EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*row).origin.x,
+                theme::command.nameColumnWidth + theme::defaultSpacing, 0.5)
+        << "the name column, then the default spacing";
   }
   EXPECT_FLOAT_EQ(categoryStarts.at(0), categoryStarts.at(1));
   EXPECT_GT(boundsInWindow(*descendants<Gtk::Label>(*rows().at(1)).at(0)).size.height,

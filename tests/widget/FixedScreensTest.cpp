@@ -79,7 +79,8 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
 }
 
 // The card's lines are laid out by a list, yet read as one card: one panel with no gap, rounded
-// only at its top and bottom, rows 12 apart, the stance 16 above it, all 22 in from the edges.
+// only at its top and bottom, rows spaced as in a card, the stance the screen's spacing above it,
+// all the screen padding in from the edges.
 TEST_F(ScreensTest, SecurityCardIsOnePanel) {
   open(Section::security);
   for (std::size_t events : {0u, 1u, 3u}) {
@@ -92,12 +93,12 @@ TEST_F(ScreensTest, SecurityCardIsOnePanel) {
     ASSERT_EQ(lines.size(), events + 1);
     const auto stance = boundsInWindow(*withStyle("vm-stance-line").at(0));
     const auto screenBounds = boundsInWindow(screen());
-    EXPECT_EQ(stance.origin.y - screenBounds.origin.y, 22);
-    EXPECT_EQ(stance.origin.x - screenBounds.origin.x, 22);
+    EXPECT_EQ(stance.origin.y - screenBounds.origin.y, theme::screenPadding);
+    EXPECT_EQ(stance.origin.x - screenBounds.origin.x, theme::screenPadding);
     auto stanceTiles = withStyle("vm-metric");
     const auto lastTile = boundsInWindow(*stanceTiles.back());
     EXPECT_EQ(boundsInWindow(*lines.front()).origin.y - (lastTile.origin.y + lastTile.size.height),
-              16);
+              theme::security.spacing);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const auto line = boundsInWindow(*lines[i]);
       EXPECT_EQ(line.origin.x, stance.origin.x);
@@ -114,8 +115,8 @@ TEST_F(ScreensTest, SecurityCardIsOnePanel) {
     if (events > 0) {
       const auto subtitle = boundsInWindow(*descendants<Gtk::Label>(*lines.front()).back());
       EXPECT_EQ(boundsInWindow(*rows.front()).origin.y - (subtitle.origin.y + subtitle.size.height),
-                12);
-      EXPECT_EQ(boundsInWindow(*rows.front()).origin.x - stance.origin.x, 18);
+                theme::card.spacing);
+      EXPECT_EQ(boundsInWindow(*rows.front()).origin.x - stance.origin.x, theme::card.padding);
     }
   }
 }
@@ -182,8 +183,9 @@ TEST_F(ScreensTest, ReleasesListsEveryProductWithItsButton) {
               (std::vector<std::string>{app.name, "v" + app.version, app.status, "Open Release"}));
     auto labels = descendants<Gtk::Label>(*rows[i]);
     EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
-    EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*rows[i]).origin.x,
-                14 + 210 + 8, 0.5);
+    EXPECT_NEAR(
+        boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*rows[i]).origin.x,
+        theme::releases.rowPadding + theme::releases.nameColumnWidth + theme::defaultSpacing, 0.5);
   }
 }
 
@@ -247,7 +249,7 @@ TEST_F(ScreensTest, SettingsStatesTheLocalFirstDefaults) {
   EXPECT_EQ(visibleTexts(screen()).back().size(), 147u);
 }
 
-TEST_F(ScreensTest, EveryScrollingScreenPads22AndNeverScrollsSideways) {
+TEST_F(ScreensTest, EveryScrollingScreenIsPaddedAndNeverScrollsSideways) {
   for (Section section : {Section::command, Section::apps, Section::security, Section::releases,
                           Section::systems, Section::settings}) {
     SCOPED_TRACE(std::string(section.rawValue()));
@@ -261,8 +263,8 @@ TEST_F(ScreensTest, EveryScrollingScreenPads22AndNeverScrollsSideways) {
     ASSERT_FALSE(labels.empty());
     const auto area = boundsInWindow(scroll);
     const auto first = boundsInWindow(*labels.front());
-    EXPECT_GE(first.origin.x - area.origin.x, 22);
-    EXPECT_GE(first.origin.y - area.origin.y, 22);
+    EXPECT_GE(first.origin.x - area.origin.x, theme::screenPadding);
+    EXPECT_GE(first.origin.y - area.origin.y, theme::screenPadding);
   }
 }
 

@@ -1,6 +1,7 @@
 // Runs on a display at twice the pixel density (GDK_SCALE=2), as on a HiDPI screen.
 #include <gtkmm/image.h>
 
+#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -60,13 +61,14 @@ std::vector<std::pair<int, int>> drawnTextureSizes(Gtk::Widget& widget) {
 
 TEST_F(HiDpiTest, EveryMetricDoublesInDevicePixels) {
   ASSERT_EQ(window->get_scale_factor(), 2) << "run with GDK_SCALE=2";
-  EXPECT_EQ(deviceSize(*window), (std::pair{2240, 1440}));
+  EXPECT_EQ(deviceSize(*window),
+            (std::pair{2 * theme::window.minimumWidth, 2 * theme::window.minimumHeight}));
   // Layout stays in points: the same values as at scale 1, each now two device pixels.
-  EXPECT_EQ(root().sidebarView().get_width(), 240);
-  EXPECT_EQ(root().topBarView().get_height(), 68);
+  EXPECT_EQ(root().sidebarView().get_width(), theme::sidebar.width);
+  EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
   const auto field = boundsInWindow(*root().searchField().get_parent());
-  EXPECT_EQ(field.size.width, 260);
-  EXPECT_EQ(field.size.height, 36);
+  EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
+  EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
 }
 
 TEST_F(HiDpiTest, SymbolsAreDrawnFromImagesAtTheDeviceResolution) {

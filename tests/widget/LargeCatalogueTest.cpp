@@ -4,6 +4,7 @@
 
 #include "screens/ApplicationTile.h"
 #include "screens/ApplicationsView.h"
+#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -60,7 +61,9 @@ TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
     auto& view = dynamic_cast<ApplicationsView&>(*root().screen());
     EXPECT_EQ(view.filtered().size(), step.shown);
     // GTK keeps about thirty rows of tiles alive, for the columns that fit; a screenful or two.
-    const std::size_t columns = (window->get_width() - 241) / ApplicationTile::minimumWidth;
+    const std::size_t columns =
+        (window->get_width() - theme::sidebar.width - theme::dividerThickness) /
+        theme::grid.minimumColumnWidth;
     EXPECT_LE(tilesBuilt(view.grid()), 40 * columns);
     EXPECT_GE(tilesBuilt(view.grid()), 1u);
   }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/Theme.h"
 #include "tests/widget/SessionInput.h"
 #include "tests/widget/WindowState.h"
 #include "tests/widget/WindowTest.h"
@@ -40,8 +41,8 @@ constexpr std::size_t kLongestTyping = 6;
 constexpr std::size_t kMostPastedPieces = 8;
 // Memory after the session may exceed memory after the warm-up by at most this fraction.
 constexpr double kMemoryGrowth = 0.10;
-constexpr int kMinimumWidth = 1120;
-constexpr int kMinimumHeight = 720;
+constexpr int kMinimumWidth = theme::window.minimumWidth;
+constexpr int kMinimumHeight = theme::window.minimumHeight;
 constexpr int kLargestWidth = 3840;
 constexpr int kLargestHeight = 2160;
 constexpr int kEven = 500;

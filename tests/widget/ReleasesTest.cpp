@@ -3,6 +3,7 @@
 
 #include "screens/ReleaseRow.h"
 #include "screens/ReleasesView.h"
+#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -35,10 +36,10 @@ TEST_F(ReleasesTest, RowsShowNameVersionStatusAndButtonInStoreOrder) {
   const auto first = boundsInWindow(*shown[0]);
   const auto second = boundsInWindow(*shown[1]);
   const auto content = boundsInWindow(view());
-  EXPECT_EQ(first.origin.x - content.origin.x, 22);
-  EXPECT_EQ(first.origin.y - content.origin.y, 22);
-  EXPECT_EQ(first.size.width, content.size.width - 44);
-  EXPECT_EQ(second.origin.y - (first.origin.y + first.size.height), 10);
+  EXPECT_EQ(first.origin.x - content.origin.x, theme::screenPadding);
+  EXPECT_EQ(first.origin.y - content.origin.y, theme::screenPadding);
+  EXPECT_EQ(first.size.width, content.size.width - 2 * theme::screenPadding);
+  EXPECT_EQ(second.origin.y - (first.origin.y + first.size.height), theme::releases.spacing);
 }
 
 TEST_F(ReleasesTest, VersionsLineUpWhateverTheNameLength) {

@@ -1,6 +1,7 @@
 #include <gtkmm/label.h>
 
 #include "screens/EmptyState.h"
+#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -86,30 +87,35 @@ TEST_F(ShellTest, SidebarRowTitlesStartAtTheSameX) {
 }
 
 TEST_F(ShellTest, SidebarAndTopBarKeepTheirSizesAsTheWindowGrows) {
-  for (auto [width, height] : {std::pair{1120, 720}, {1600, 1000}, {2400, 1400}}) {
+  const int sidebarAndDivider = theme::sidebar.width + theme::dividerThickness;
+  const int topBarAndDivider = theme::topBar.height + theme::dividerThickness;
+  for (auto [width, height] : {std::pair{theme::window.minimumWidth, theme::window.minimumHeight},
+                               {1600, 1000},
+                               {2400, 1400}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     person.resize(*window, width, height);
     EXPECT_EQ(window->get_width(), width);
-    EXPECT_EQ(root().sidebarView().get_width(), 240);
-    EXPECT_EQ(root().topBarView().get_height(), 68);
+    EXPECT_EQ(root().sidebarView().get_width(), theme::sidebar.width);
+    EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
     const auto field = boundsInWindow(*root().searchField().get_parent());
-    EXPECT_EQ(field.size.width, 260);
-    EXPECT_EQ(field.size.height, 36);
+    EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
+    EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
     const auto content = boundsInWindow(*root().screen());
-    EXPECT_EQ(content.origin.x, 241) << "sidebar and its divider";
-    EXPECT_EQ(content.size.width, width - 241);
-    EXPECT_EQ(content.size.height, height - 69) << "top bar and its divider";
+    EXPECT_EQ(content.origin.x, sidebarAndDivider);
+    EXPECT_EQ(content.size.width, width - sidebarAndDivider);
+    EXPECT_EQ(content.size.height, height - topBarAndDivider);
   }
 }
 
 TEST_F(ShellTest, WindowRefusesSizesBelowTheMinimum) {
   window->set_default_size(800, 600);
   settle();
-  EXPECT_EQ(window->get_width(), 1120);
-  EXPECT_EQ(window->get_height(), 720);
+  EXPECT_EQ(window->get_width(), theme::window.minimumWidth);
+  EXPECT_EQ(window->get_height(), theme::window.minimumHeight);
 
   // What the window manager is told to enforce when a person drags the window's edge.
-  EXPECT_EQ(minimumSizeHint(*window), (std::pair{1120, 720}));
+  EXPECT_EQ(minimumSizeHint(*window),
+            (std::pair{theme::window.minimumWidth, theme::window.minimumHeight}));
 }
 
 TEST_F(ShellTest, RevenueShowsItsEmptyState) {
@@ -123,14 +129,14 @@ TEST_F(ShellTest, RevenueShowsItsEmptyState) {
   EXPECT_EQ(empty->icon, "sterlingsign.circle.fill");
 }
 
-TEST_F(ShellTest, EmptyStateDetailNeverRunsWiderThan560AndStaysCentred) {
+TEST_F(ShellTest, EmptyStateDetailNeverRunsWiderThanItsMaximumAndStaysCentred) {
   person.resize(*window, 2400, 1200);
   open(Section::revenue);
   auto labels = descendants<Gtk::Label>(*root().screen());
   ASSERT_EQ(labels.size(), 2u);
   const auto detail = boundsInWindow(*labels.back());
   const auto content = boundsInWindow(*root().screen());
-  EXPECT_LE(detail.size.width, 560);
+  EXPECT_LE(detail.size.width, theme::emptyState.detailMaximumWidth);
   EXPECT_NEAR(detail.origin.x + detail.size.width / 2, content.origin.x + content.size.width / 2,
               1);
 }

@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "screens/Theme.h"
+
 namespace velmora::testing {
 
 void WindowTest::SetUp() {
   window = new MainWindow(*store);
-  window->set_default_size(1120, 720);
+  window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
   window->present();
   settle();
 }

@@ -1,6 +1,7 @@
 #include <gtkmm/label.h>
 
 #include "screens/ApplicationsView.h"
+#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -12,7 +13,7 @@ class WindowsTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     other = new MainWindow(*store);
-    other->set_default_size(1120, 720);
+    other->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
     other->present();
     settle();
   }

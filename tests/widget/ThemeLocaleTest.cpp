@@ -1,0 +1,86 @@
+// Runs once under each locale the build names (LC_ALL), as users in other countries start the
+// app: the theme must come through whole, whatever the locale writes numbers like.
+#include <gtkmm/label.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "screens/Theme.h"
+#include "screens/ThemeStylesheet.h"
+#include "tests/widget/WindowPixels.h"
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+// A point this far inside a fill is clear of its rounded corners' edge and of any text.
+constexpr double inset = 4;
+
+class ThemeLocaleTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    const char* wanted = std::getenv("LC_ALL");
+    if (wanted == nullptr) GTEST_SKIP() << "run by ctest under each locale, with LC_ALL set";
+    const char* current = std::setlocale(LC_ALL, nullptr);
+    ASSERT_EQ(std::string(current ? current : ""), wanted)
+        << "this machine has no " << wanted
+        << " locale: generate it (Debian: the locales package and locale-gen)";
+    // Any warning from here on fails the test, a theme parser error above all; the theme is
+    // loaded again under that rule.
+    previousFatal_ = g_log_set_always_fatal(
+        static_cast<GLogLevelFlags>(G_LOG_FATAL_MASK | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    theme::install();
+    WindowTest::SetUp();
+  }
+
+  void TearDown() override {
+    if (window != nullptr) WindowTest::TearDown();
+    g_log_set_always_fatal(previousFatal_);
+  }
+
+  // The colour at a point of `widget`, `inset` from its top and centred across it.
+  Pixel fillOf(const WindowPixels& pixels, Gtk::Widget& widget) {
+    const auto bounds = boundsInWindow(widget);
+    return pixels.at(bounds.origin.x + bounds.size.width / 2, bounds.origin.y + inset);
+  }
+
+ private:
+  GLogLevelFlags previousFatal_ = G_LOG_LEVEL_ERROR;
+};
+
+TEST_F(ThemeLocaleTest, TheStylesheetIsWrittenAsInTheCLocale) {
+  const std::string source = ".a { padding: $card-padding $row-padding-vertical; }";
+  const std::string here = theme::stylesheet(source, 1.25).css;
+  const std::string locale = std::setlocale(LC_ALL, nullptr);
+  std::setlocale(LC_ALL, "C");
+  const std::string inC = theme::stylesheet(source, 1.25).css;
+  std::setlocale(LC_ALL, locale.c_str());
+  EXPECT_EQ(here, inC);
+}
+
+TEST_F(ThemeLocaleTest, TheWindowShowsTheThemesColours) {
+  const WindowPixels pixels(*window);
+  Gtk::Button& selected = root().sidebarRow(Section::command);
+  EXPECT_EQ(fillOf(pixels, selected), pixelOf(theme::gold())) << "the selected row";
+  EXPECT_EQ(fillOf(pixels, root().sidebarRow(Section::apps)), pixelOf(theme::sidebarBackground()))
+      << "an unselected row shows the sidebar through it";
+  EXPECT_TRUE(sameColour(textColour(*descendants<Gtk::Label>(selected).at(0)), Gdk::RGBA("black")))
+      << "the selected row's title";
+
+  const auto sidebar = boundsInWindow(root().sidebarView());
+  // Between the last row and the footer: the sidebar's own background.
+  EXPECT_EQ(pixels.at(sidebar.origin.x + sidebar.size.width / 2, sidebar.size.height * 0.75),
+            pixelOf(theme::sidebarBackground()));
+
+  EXPECT_EQ(fillOf(pixels, *root().searchField().get_parent()), pixelOf(theme::panel()))
+      << "the search field";
+  for (Gtk::Box* box : descendants<Gtk::Box>(*root().screen())) {
+    if (!box->has_css_class("vm-card") && !box->has_css_class("vm-metric")) continue;
+    SCOPED_TRACE(box->get_css_classes().front().raw());
+    EXPECT_EQ(fillOf(pixels, *box), pixelOf(theme::panel()));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
