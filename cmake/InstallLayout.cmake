@@ -1,5 +1,6 @@
 # Where an install puts each kind of file, relative to the prefix: the install rules and the
-# record of the folders an install creates both read this one list.
+# record of the folders an install creates both read this one list. The first install rule
+# checks that the prefix can hold an install that works and can be removed.
 include(GNUInstallDirs)
 
 set(VELMORA_BIN_DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -10,3 +11,5 @@ set(VELMORA_MAN1_DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(VELMORA_INSTALL_DESTINATIONS ${VELMORA_BIN_DESTINATION} ${VELMORA_APPLICATIONS_DESTINATION}
   ${VELMORA_METAINFO_DESTINATION} ${VELMORA_ICON_DESTINATION} ${VELMORA_MAN1_DESTINATION})
+
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckInstallPrefix.cmake)

@@ -76,12 +76,12 @@ function(check_installed prefix exec_line)
 endfunction()
 
 # name | what the prefix holds before the install | installs | the entry's Exec line. A prefix
-# with a space needs Exec's quoting; a file of someone else's, in a folder the install also
-# writes to, must survive the uninstall with its folder; installing twice must not make the
-# uninstall forget the folders the first install made.
+# with a space needs Exec's quoting, and a dollar sign its escape within the quotes; a file of
+# someone else's, in a folder the install also writes to, must survive the uninstall with its
+# folder; installing twice must not make the uninstall forget the folders the first install made.
 set(cases
   "plain|-|1|Exec=${SCRATCH}/plain/bin/velmora"
-  "with space|share/applications/other.desktop|1|Exec=\"${SCRATCH}/with space/bin/velmora\""
+  "with space and $|share/applications/other.desktop|1|Exec=\"${SCRATCH}/with space and \\\\$/bin/velmora\""
   "twice|-|2|Exec=${SCRATCH}/twice/bin/velmora")
 
 file(REMOVE_RECURSE ${SCRATCH})
@@ -117,3 +117,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall
 if(status EQUAL 0 OR NOT output MATCHES "Nothing to uninstall")
   message(FATAL_ERROR "a second uninstall reported success:\n${output}")
 endif()
+
+# A prefix whose entry GLib would not find, or whose files the uninstall could not name, is
+# refused before anything is written.
+foreach(name "percent%sign" "back\\slash")
+  set(prefix "${SCRATCH}/${name}")
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status EQUAL 0 OR NOT output MATCHES "Cannot install under" OR EXISTS "${prefix}")
+    message(FATAL_ERROR "the install under '${prefix}' was not refused cleanly:\n${output}")
+  endif()
+endforeach()
