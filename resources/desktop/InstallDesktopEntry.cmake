@@ -19,3 +19,6 @@ string(REPLACE "\\" "\\\\" exec "${exec}")
 
 configure_file("${velmora_entry_template}" "${velmora_entry}" @ONLY)
 file(INSTALL DESTINATION "${applicationsdir}" TYPE FILE FILES "${velmora_entry}")
+# Not left in the build tree: after `sudo cmake --install` it would be root's, and a later
+# install by the user could not write it.
+file(REMOVE "${velmora_entry}")
