@@ -24,6 +24,9 @@ trap cleanup EXIT
 # The prefix's share is where a per-user install's entries are found; its bin is not searched.
 export XDG_DATA_HOME="$prefix/share"
 export PATH=/usr/bin:/bin
+# No accessibility bus for this private session: its socket is named after the display, so a
+# second one would replace, then remove, the one the rest of the suite shares on this display.
+export NO_AT_BRIDGE=1 GTK_A11Y=none
 gtk-launch "$app_id"
 gdbus wait --session --timeout 60 "$app_id"
 
