@@ -33,8 +33,11 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
       [&launch](const Glib::RefPtr<Glib::VariantDict>& options) {
         std::vector<Glib::ustring> others;
         if (options->lookup_value(otherArguments, others) && !others.empty()) {
-          std::fprintf(stderr, _("%s: unexpected argument “%s”; the app takes no files\n"),
-                       g_get_prgname(), others.front().c_str());
+          const Glib::ustring refusal =
+              // Translators: %1 is the program's name, %2 the argument it was given.
+              _("%1: unexpected argument “%2”; the app takes no files");
+          const auto message = Glib::ustring::compose(refusal, g_get_prgname(), others.front());
+          std::fprintf(stderr, "%s\n", message.c_str());
           return EXIT_FAILURE;
         }
         if (options->contains(versionOption)) {
