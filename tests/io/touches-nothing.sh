@@ -7,8 +7,16 @@ set -eu
 app=$1
 
 # A session bus of its own, so the single instance that a second launch activates is this one.
+# Its accessibility services get a runtime folder of their own too: in the caller's they would
+# take the name of the caller's accessibility socket on this display and remove it as they end,
+# cutting every later window on the display off the accessibility bus.
 if [ -z "${TOUCHES_NOTHING_BUS:-}" ]; then
-  TOUCHES_NOTHING_BUS=1 exec dbus-run-session -- sh "$0" "$@"
+  busRuntime=$(mktemp -d)
+  trap 'rm -rf "$busRuntime"' EXIT
+  status=0
+  TOUCHES_NOTHING_BUS=1 XDG_RUNTIME_DIR="$busRuntime" dbus-run-session -- sh "$0" "$@" ||
+    status=$?
+  exit "$status"
 fi
 
 scratch=$(mktemp -d)
