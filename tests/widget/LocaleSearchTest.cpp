@@ -19,7 +19,7 @@ class LocaleSearchTest : public WindowTest {
 
   void TearDown() override {
     WindowTest::TearDown();
-    std::setlocale(LC_ALL, previous_.c_str());
+    if (!previous_.empty()) std::setlocale(LC_ALL, previous_.c_str());
   }
 
   ::testing::AssertionResult openIn(const char* locale, std::vector<ProductApp> products) {
