@@ -57,7 +57,12 @@ class Weston:
              "--idle-time=0", f"--socket={self.socket}", f"--width={OUTPUT_SIZE[0]}",
              f"--height={OUTPUT_SIZE[1]}"],
             env=self.environment(), stdout=self.log, stderr=subprocess.STDOUT)
-        eventually(lambda: "Output 0" in self.scene_graph(), "weston to start")
+        try:
+            eventually(lambda: "Output 0" in self.scene_graph(), "weston to start")
+        except AssertionError:
+            self.log.seek(0)
+            print(self.log.read())
+            raise
 
     def environment(self):
         """This process's environment, with Wayland in place of X11."""
