@@ -62,6 +62,7 @@ class Weston:
         except AssertionError:
             self.log.seek(0)
             print(self.log.read())
+            self.stop()
             raise
 
     def environment(self):
