@@ -2,9 +2,11 @@
 shows on the compositor, every section opens through the accessibility tree, and GTK has
 nothing to warn about."""
 
+import ctypes
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import unittest
@@ -37,11 +39,18 @@ DRAWN_DESKTOP = 0.2
 SAMPLE_STEP = 4
 # GLib's form for a warning or critical of any library: "Gtk-WARNING **: ...".
 WARNING = re.compile(r"^.*-(WARNING|CRITICAL) \*\*.*$", re.MULTILINE)
+# prctl's request to be sent a signal when the parent process ends.
+PR_SET_PDEATHSIG = 1
 # One view of weston's scene graph: its role, owner, title and where its opaque part lies.
 VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID (?P<pid>\d+), .*?top-level window "
                   r"'(?P<title>[^']*)'.*?\):\n\t\tposition: .*\n"
                   r"\t\t\[opaque: \((?P<x0>-?\d+), (?P<y0>-?\d+)\) -> "
                   r"\((?P<x1>-?\d+), (?P<y1>-?\d+)\)\]")
+
+
+def end_with_the_test():
+    """Run in weston's process before it starts: if the test dies, weston ends with it."""
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 class Weston:
@@ -56,7 +65,8 @@ class Weston:
             [WESTON, "--backend=headless-backend.so", "--use-pixman", "--no-config", "--debug",
              "--idle-time=0", f"--socket={self.socket}", f"--width={OUTPUT_SIZE[0]}",
              f"--height={OUTPUT_SIZE[1]}"],
-            env=self.environment(), stdout=self.log, stderr=subprocess.STDOUT)
+            env=self.environment(), stdout=self.log, stderr=subprocess.STDOUT,
+            preexec_fn=end_with_the_test)
         try:
             eventually(lambda: "Output 0" in self.scene_graph(), "weston to start")
         except AssertionError:
