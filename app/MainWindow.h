@@ -15,6 +15,8 @@ class MainWindow : public Gtk::ApplicationWindow {
   RootView& rootView() { return root_; }
 
  private:
+  void focusSearchOnCtrlF();
+
   RootView root_;
 };
 

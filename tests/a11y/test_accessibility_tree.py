@@ -5,30 +5,14 @@ import unittest
 
 import pyatspi
 
-from velmora_session import AppTestCase, SECTIONS, eventually, has_state, selected_rows, \
-    sidebar_rows, walk, xdotool
+from velmora_session import AppTestCase, SECTIONS, SECTION_TEXTS, eventually, has_state, \
+    labels, selected_rows, sidebar_rows, walk, xdotool
 
-# Texts a person sees in each section, beyond the sidebar and the top bar.
-SECTION_TEXTS = {
-    "Command": ["20", "Tracked Products", "Priority Applications", "Velmora", "v0.1.0"],
-    "Applications": ["Zub", "Boxing & Fitness", "macOS  \u2022  iOS"],
-    "Revenue": ["Revenue is unverified"],
-    "Security": ["Verified Breaches", "events \u2260 compromise", "Info"],
-    "Releases": ["KavrinOS", "v11", "Development"],
-    "Systems": ["KavOS", "Native compositor adapter", "Native"],
-    "Settings": ["Data & Privacy", "External analytics: Off\nThird-party application SDKs: None\n"
-                 "Cloud sync: Off\nBrowser shell/WebView: None\n"
-                 "Real telemetry: connect trusted sources only"],
-}
 GTK_SCROLL_BAR_PARTS = {
     (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),
     (pyatspi.ROLE_FILLER, "GtkRange"),
 }
 CHROME_TEXTS = ["V", "VELMORA", "Orrin Control Centre", "LOCAL-FIRST \u2022 0.1.0", "LOCAL"]
-
-
-def labels(frame):
-    return [a.name for a in walk(frame) if a.getRole() == pyatspi.ROLE_LABEL]
 
 
 def tile_names(grid):

@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 from velmora_session import AppTestCase, EXECUTABLE, TIMEOUT, eventually, has_state, \
-    selected_rows, xdotool
+    selected_rows, sidebar_rows, walk, xdotool
 
 
 class WindowsAndKeysTest(AppTestCase):
@@ -38,6 +38,22 @@ class WindowsAndKeysTest(AppTestCase):
         eventually(lambda: len(self.app.frames()) == 1, "one window to close")
         self.assertEqual(selected_rows(self.only_frame()), ["Command"])
         self.assertIsNone(self.app.process.poll(), "the app goes on running")
+
+    def test_ctrl_f_takes_the_keyboard_to_the_search_field_and_keeps_its_text(self):
+        frame = self.only_frame()
+        window = self.app.x_windows()[0]
+        field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)
+        self.app.click(field, window)
+        xdotool("type", "mo")
+        self.open_section(frame, "Releases", window)
+        row = next(r for r in sidebar_rows(frame) if r.name == "Releases")
+        eventually(lambda: has_state(row, pyatspi.STATE_FOCUSED), "the row to take the keyboard")
+
+        self.app.press("ctrl+f", window)
+        eventually(lambda: has_state(field, pyatspi.STATE_FOCUSED), "the field to take the keyboard")
+        text = field.queryText()
+        self.assertEqual(text.getText(0, text.characterCount), "mo")
+        self.assertEqual(selected_rows(frame), ["Releases"])
 
     def test_closing_the_last_window_quits(self):
         self.app.press("ctrl+w", self.app.x_windows()[0])

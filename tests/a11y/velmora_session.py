@@ -18,6 +18,19 @@ TIMEOUT = 30
 
 SECTIONS = ["Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"]
 
+# Texts a person sees in each section, beyond the sidebar and the top bar.
+SECTION_TEXTS = {
+    "Command": ["20", "Tracked Products", "Priority Applications", "Velmora", "v0.1.0"],
+    "Applications": ["Zub", "Boxing & Fitness", "macOS  \u2022  iOS"],
+    "Revenue": ["Revenue is unverified"],
+    "Security": ["Verified Breaches", "events \u2260 compromise", "Info"],
+    "Releases": ["KavrinOS", "v11", "Development"],
+    "Systems": ["KavOS", "Native compositor adapter", "Native"],
+    "Settings": ["Data & Privacy", "External analytics: Off\nThird-party application SDKs: None\n"
+                 "Cloud sync: Off\nBrowser shell/WebView: None\n"
+                 "Real telemetry: connect trusted sources only"],
+}
+
 
 def eventually(check, what):
     """Polls `check` until it gives a true value, and returns that value."""
@@ -48,8 +61,10 @@ def xdotool(*args):
 
 
 class RunningApp:
-    def __init__(self):
-        self.process = subprocess.Popen([EXECUTABLE])
+    def __init__(self, environment=None, errors=None):
+        """Starts the app in `environment` (this process's by default), its stderr going to the
+        file `errors` if given."""
+        self.process = subprocess.Popen([EXECUTABLE], env=environment, stderr=errors)
         eventually(self.frames, "the first window")
 
     def application(self):
@@ -91,6 +106,10 @@ def sidebar_rows(frame):
     """The seven section rows of one window, in sidebar order."""
     return [a for a in walk(frame)
             if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name in SECTIONS]
+
+
+def labels(frame):
+    return [a.name for a in walk(frame) if a.getRole() == pyatspi.ROLE_LABEL]
 
 
 def selected_rows(frame):

@@ -6,15 +6,17 @@
 set -eu
 app=$1
 
-# A session bus of its own, so the single instance that a second launch activates is this one,
-# with a runtime folder of its own: the accessibility bus it starts keeps its socket there, named
-# after the display, and would otherwise remove the caller's socket of the same name as it ends.
+# A session bus of its own, so the single instance that a second launch activates is this one.
+# Its accessibility services get a runtime folder of their own too: in the caller's they would
+# take the name of the caller's accessibility socket on this display and remove it as they end,
+# cutting every later window on the display off the accessibility bus.
 if [ -z "${TOUCHES_NOTHING_BUS:-}" ]; then
-  bus_runtime=$(mktemp -d)
+  busRuntime=$(mktemp -d)
+  trap 'rm -rf "$busRuntime"' EXIT
   status=0
-  TOUCHES_NOTHING_BUS=1 XDG_RUNTIME_DIR=$bus_runtime dbus-run-session -- sh "$0" "$@" || status=$?
-  rm -rf "$bus_runtime"
-  exit $status
+  TOUCHES_NOTHING_BUS=1 XDG_RUNTIME_DIR="$busRuntime" dbus-run-session -- sh "$0" "$@" ||
+    status=$?
+  exit "$status"
 fi
 
 scratch=$(mktemp -d)

@@ -23,6 +23,8 @@ LOCALISABLE = {
     "Native",
     "External analytics: Off\nThird-party application SDKs: None\nCloud sync: Off\n"
     "Browser shell/WebView: None\nReal telemetry: connect trusted sources only",
+    "Show the version and quit",
+    "%1: unexpected argument \u201c%2\u201d; the app takes no files",
 }
 
 VERBATIM = [
