@@ -2,6 +2,7 @@
 the display."""
 
 import os
+import re
 import subprocess
 import unittest
 
@@ -52,6 +53,18 @@ class CommandLineTest(unittest.TestCase):
                     for text in err:
                         self.assertIn(text, run.stderr)
 
+    def test_the_manual_page_documents_every_option_the_app_lists(self):
+        help_text = self.answer(["--help-all"], os.environ).stdout
+        listed = re.findall(r"^\s+(?:-\w, )?(--[\w-]+)", help_text, re.MULTILINE)
+        self.assertIn("--version", listed)
+        manual = os.path.join(os.path.dirname(__file__), "..", "..", "man", "velmora.1")
+        with open(manual, encoding="utf-8") as page:
+            options = page.read().split(".SH OPTIONS", 1)[1].split(".SH", 1)[0]
+        # The manual writes each hyphen as \-.
+        documented = {name.replace("\\-", "-") for name in re.findall(r"\\-\\-[\w\\-]*\w", options)}
+        for option in listed:
+            with self.subTest(option):
+                self.assertIn(option, documented)
 
 if __name__ == "__main__":
     unittest.main()
