@@ -59,6 +59,12 @@ Gtk::Label& text(const Glib::ustring& content, Styles styles) {
   return label;
 }
 
+Gtk::Label& line(const Glib::ustring& content, Styles styles) {
+  auto& label = text(content, styles);
+  label.set_wrap(false);
+  return label;
+}
+
 Gtk::Image& symbol(std::string_view symbolName, Styles styles, int pixelSize) {
   // Symbols decorate the text beside them; assistive technologies read that text instead.
   auto& image = *Gtk::manage(Glib::wrap(GTK_IMAGE(
