@@ -171,6 +171,9 @@ class Driver {
   void measure(const std::string& series, std::int64_t start, const std::function<bool()>& ready) {
     if (const auto painted = watch_.nextFrameWhere(ready)) {
       reportSample(series, millisecondsSince(start, *painted));
+      // Of which the frame itself, from its start to its paint: the rest is handling the input
+      // and waiting for the frame clock.
+      reportSample("in-frame/" + series, millisecondsSince(watch_.lastFrameBegan(), *painted));
     } else {
       reportValue("missed-frame " + series, 1);
     }
