@@ -147,5 +147,40 @@ TEST_F(ScreenHostTest, TheSecurityFeedShownAgainShowsEventsChangedWhileHidden) {
   EXPECT_EQ(itemsOf(*feed.list()), SecurityLine::firstEvent) << "the stance and heading alone";
 }
 
+TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
+  struct Case {
+    Section section;
+    // Keys that take the focus further into the list.
+    std::vector<const char*> onwards;
+  };
+  const Case cases[] = {{Section::apps, {"Right", "Right", "Right"}},
+                        {Section::releases, {"Tab", "Tab"}}};
+  person.focus(*window);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section.rawValue()));
+    open(c.section);
+    Gtk::Widget& list = *dynamic_cast<Screen&>(*root().screen()).list();
+    // What the row holding the focus shows; nothing when the focus is not in the list.
+    const auto focusedRow = [&] {
+      Gtk::Widget* row = window->get_focus();
+      while (row && row->get_parent() != &list) row = row->get_parent();
+      return row ? visibleTexts(*row) : std::vector<std::string>{};
+    };
+    const auto tabIn = [&] {
+      person.click(root().searchField());
+      person.press("Tab");
+      return focusedRow();
+    };
+    const auto first = tabIn();
+    ASSERT_FALSE(first.empty()) << "Tab goes from the search field into the list";
+    for (const char* key : c.onwards) person.press(key);
+    ASSERT_NE(focusedRow(), first);
+
+    open(Section::systems);
+    open(c.section);
+    EXPECT_EQ(tabIn(), first) << "the list forgot where the focus was";
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing
