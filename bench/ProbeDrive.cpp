@@ -46,8 +46,7 @@ MainWindow& openWindow(VelmoraStore& store) {
 
 class Driver {
  public:
-  Driver(MainWindow& window, VelmoraStore& store)
-      : window_(window), root_(window.rootView()), store_(store), watch_(window) {}
+  explicit Driver(MainWindow& window) : window_(window), root_(window.rootView()), watch_(window) {}
 
   // A click on a section's sidebar row, timed from the button's release, when it acts, to the
   // frame that shows the section.
@@ -182,7 +181,6 @@ class Driver {
 
   MainWindow& window_;
   RootView& root_;
-  VelmoraStore& store_;
   support::FrameWatch watch_;
 };
 
@@ -228,7 +226,7 @@ void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
     for (int round = 0; round < options.rounds; ++round) {
       MainWindow& window = openWindow(store);
       {
-        Driver driver(window, store);
+        Driver driver(window);
         for (const char* visit : {"first", "later"}) {
           for (Section section : Section::allCases()) {
             const bool first = std::string_view(visit) == "first" && section != Section::command;
@@ -256,7 +254,7 @@ int probeDrivenWindow(const DriveOptions& options) {
   MainWindow& window = openWindow(store);
   reportValue("pss-driver-start-kib", proportionalSetKiB());
   {
-    Driver driver(window, store);
+    Driver driver(window);
     keystrokes(driver, store, options);
     pastedSearches(driver, options);
     sectionChanges(store, options);
