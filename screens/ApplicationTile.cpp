@@ -24,7 +24,7 @@ ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, theme:
   add_css_class("vm-tile");
   // The design's narrowest column; the grid shares out whatever width is left.
   set_size_request(theme::grid.minimumColumnWidth, -1);
-  platforms_ = &views::text({}, {"vm-caption", "vm-secondary"});
+  platforms_ = &views::fittingText({}, {"vm-caption", "vm-secondary"});
   append(headRow());
   append(detailRow());
   append(*platforms_);
@@ -34,8 +34,8 @@ Gtk::Widget& ApplicationTile::headRow() {
   initial_ = &views::line({}, {"vm-badge", "vm-title2", "vm-bold", "vm-gold"});
   initial_->set_xalign(0.5f);
   initial_->set_valign(Gtk::Align::CENTER);
-  name_ = &views::text({}, {"vm-headline"});
-  category_ = &views::text({}, {"vm-caption", "vm-secondary"});
+  name_ = &views::fittingText({}, {"vm-headline"});
+  category_ = &views::fittingText({}, {"vm-caption", "vm-secondary"});
   status_ = &views::line({}, {"vm-caption", "vm-bold"});
   return views::hstack(theme::defaultSpacing,
                        {initial_, &views::vstack(theme::defaultSpacing, {name_, category_}),

@@ -58,10 +58,10 @@ Gtk::Widget& CommandDashboard::priorityCard() {
 }
 
 CommandDashboard::ProductRow CommandDashboard::productRow() {
-  auto& name = views::text("", {"vm-semibold"});
-  auto& category = views::text("", {"vm-secondary"});
-  auto& version = views::text("", {"vm-gold"});
-  auto& status = views::text("");
+  auto& name = views::fittingText("", {"vm-semibold"});
+  auto& category = views::fittingText("", {"vm-secondary"});
+  auto& version = views::fittingText("", {"vm-gold"});
+  auto& status = views::fittingText("");
   auto& row = views::hstack(theme::defaultSpacing,
                             {
                                 &WidthFrame::fixed(name, theme::command.nameColumnWidth),

@@ -24,7 +24,7 @@ Gtk::Widget& eventsHeading() {
 
 EventRow::EventRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
   add_css_class("vm-event-row");
-  summary_ = &views::text({});
+  summary_ = &views::fittingText({});
   severity_ = &views::line({}, {"vm-caption", "vm-bold"});
   views::fillRow(
       *this, {&views::symbol("shield.fill", {"vm-gold"}), summary_, &views::spacer(), severity_});
