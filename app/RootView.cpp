@@ -4,8 +4,6 @@
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
-#include "app/ContentSwitch.h"
-#include "screens/ApplicationsView.h"
 #include "screens/Theme.h"
 #include "screens/Views.h"
 
@@ -59,25 +57,24 @@ Gtk::Widget& RootView::content() {
   content_ = &views::vstack(0);
   content_->set_hexpand(true);
   content_->set_vexpand(true);
+  host_.emplace(store_, *content_);
   return *content_;
 }
 
 void RootView::showScreen() {
-  if (Gtk::Widget* old = content_->get_first_child()) content_->remove(*old);
-  Screen screen = buildScreen(selected_, store_, search_);
-  applications_ = screen.applications;
-  if (screen.list) {
-    // A screen's list is named by the title above it, as a screen reader announces a list.
-    gtk_accessible_update_relation(GTK_ACCESSIBLE(screen.list->gobj()),
-                                   GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
-                                   -1);
+  if (Screen* built = host_->show(selected_, search_)) {
+    if (Gtk::Widget* list = built->list()) {
+      // A screen's list is named by the title above it, as a screen reader announces a list.
+      gtk_accessible_update_relation(GTK_ACCESSIBLE(list->gobj()),
+                                     GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
+                                     -1);
+    }
   }
-  content_->append(*screen.widget);
 }
 
 void RootView::searchChanged() {
   search_ = searchField_->get_text();
-  if (applications_) applications_->setSearch(search_);
+  host_->setSearch(search_);
 }
 
 }  // namespace velmora

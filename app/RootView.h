@@ -6,13 +6,13 @@
 #include <gtkmm/label.h>
 
 #include <array>
+#include <optional>
 
+#include "app/ScreenHost.h"
 #include "app/Section.h"
 #include "model/VelmoraStore.h"
 
 namespace velmora {
-
-class ApplicationsView;
 
 // The whole content of a window: the sidebar, and beside it the top bar over the content area.
 // It owns the window's two pieces of view state, the selected section and the search text.
@@ -35,7 +35,8 @@ class RootView : public Gtk::Box {
   Gtk::Label& path() { return *path_; }
   Gtk::Widget& sidebarView() { return *sidebar_; }
   Gtk::Widget& topBarView() { return *topBar_; }
-  Gtk::Widget* screen() { return content_->get_first_child(); }
+  // The screen shown, as a widget.
+  Gtk::Widget* screen() { return &host_->current().content(); }
 
  private:
   Gtk::Widget& sidebar();
@@ -63,7 +64,7 @@ class RootView : public Gtk::Box {
   Gtk::Widget* sidebar_ = nullptr;
   Gtk::Widget* topBar_ = nullptr;
   Gtk::Box* content_ = nullptr;
-  ApplicationsView* applications_ = nullptr;
+  std::optional<ScreenHost> host_;
 };
 
 }  // namespace velmora

@@ -25,13 +25,12 @@ Gtk::Widget& RootView::sidebar() {
 
 Gtk::Widget& RootView::brandHeader() {
   // Translators: the logo mark, the first letter of the app's name.
-  auto& logo = views::text(_("V"), {"vm-logo", "vm-title2", "vm-bold", "vm-gold"});
+  auto& logo = views::line(_("V"), {"vm-logo", "vm-title2", "vm-bold", "vm-gold"});
   logo.set_xalign(0.5f);
   logo.set_justify(Gtk::Justification::CENTER);
   logo.set_valign(Gtk::Align::CENTER);
 
-  auto& wordmark = views::text(_("VELMORA"), {"vm-headline", "vm-black", "vm-gold", "vm-wordmark"});
-  wordmark.set_wrap(false);
+  auto& wordmark = views::line(_("VELMORA"), {"vm-headline", "vm-black", "vm-gold", "vm-wordmark"});
   auto& words =
       views::vstack(theme::sidebar.wordmarkSpacing,
                     {

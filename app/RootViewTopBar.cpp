@@ -20,8 +20,7 @@ Gtk::Widget& statusDot() {
 }  // namespace
 
 Gtk::Widget& RootView::topBar() {
-  auto& local = views::text(_("LOCAL"), {"vm-caption", "vm-bold", "vm-green"});
-  local.set_wrap(false);
+  auto& local = views::line(_("LOCAL"), {"vm-caption", "vm-bold", "vm-green"});
   local.set_valign(Gtk::Align::CENTER);
 
   // The window draws no title bar of its own: this bar drags the window and keeps the
@@ -42,10 +41,8 @@ Gtk::Widget& RootView::topBar() {
 }
 
 Gtk::Widget& RootView::titleBlock() {
-  title_ = &views::text({}, {"vm-title2", "vm-bold"});
-  path_ = &views::text({}, {"vm-caption", "vm-secondary"});
-  title_->set_wrap(false);
-  path_->set_wrap(false);
+  title_ = &views::line({}, {"vm-title2", "vm-bold"});
+  path_ = &views::line({}, {"vm-caption", "vm-secondary"});
   auto& block = views::vstack(theme::topBar.titleSpacing, {title_, path_});
   block.set_valign(Gtk::Align::CENTER);
   return block;

@@ -27,9 +27,9 @@ std::optional<Section> Section::fromRawValue(std::string_view rawValue) {
   return std::nullopt;
 }
 
-const std::array<Section, 7>& Section::allCases() {
-  static constexpr std::array<Section, 7> cases = {command,  apps,    revenue, security,
-                                                   releases, systems, settings};
+const std::array<Section, Section::caseCount>& Section::allCases() {
+  static constexpr std::array<Section, Section::caseCount> cases = {
+      command, apps, revenue, security, releases, systems, settings};
   return cases;
 }
 

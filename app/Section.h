@@ -13,12 +13,13 @@ namespace velmora {
 class Section {
  public:
   enum Case { command, apps, revenue, security, releases, systems, settings };
+  static constexpr std::size_t caseCount = 7;
 
   constexpr Section(Case value) : value_(value) {}
 
   // The section whose raw value is exactly `rawValue`: case-sensitive, untrimmed, whole text.
   static std::optional<Section> fromRawValue(std::string_view rawValue);
-  static const std::array<Section, 7>& allCases();
+  static const std::array<Section, caseCount>& allCases();
 
   std::string_view rawValue() const;
   std::string_view id() const { return rawValue(); }

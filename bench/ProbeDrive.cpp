@@ -31,15 +31,22 @@ double millisecondsSince(std::int64_t start, std::int64_t end) {
   return static_cast<double>(end - start) / 1000.0;
 }
 
+void useCatalogue(VelmoraStore& store, std::size_t size) {
+  store.apps = size == seedSize ? seedCatalogue() : syntheticCatalogue(size);
+  support::pause(restMilliseconds);
+}
+
+MainWindow& openWindow(VelmoraStore& store) {
+  auto* window = new MainWindow(store);
+  window->set_default_size(windowWidth, windowHeight);
+  window->present();
+  support::pause(restMilliseconds * 4);
+  return *window;
+}
+
 class Driver {
  public:
-  Driver(MainWindow& window, VelmoraStore& store)
-      : window_(window), root_(window.rootView()), store_(store), watch_(window) {}
-
-  void useCatalogue(std::size_t size) {
-    store_.apps = size == seedSize ? seedCatalogue() : syntheticCatalogue(size);
-    support::pause(restMilliseconds);
-  }
+  explicit Driver(MainWindow& window) : window_(window), root_(window.rootView()), watch_(window) {}
 
   // A click on a section's sidebar row, timed from the button's release, when it acts, to the
   // frame that shows the section.
@@ -130,10 +137,42 @@ class Driver {
     support::pause(restMilliseconds);
   }
 
+  // Scrolls the shown screen from the top by one wheel notch a frame, as a person reading down a
+  // list does. Reports how long each frame took.
+  void scrollByWheel(int notches, const std::string& series) {
+    auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(root_.screen());
+    if (!scroll) return;
+    scroll->get_vadjustment()->set_value(0);
+    support::pointTo(*scroll);
+    support::pause(restMilliseconds);
+    int sent = 0;
+    watch_.startRecording();
+    // A notch sent as a frame begins is handled before the next one: each frame scrolls once.
+    const guint tick = window_.add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) {
+      if (sent < notches) {
+        support::turnWheel(1);
+        ++sent;
+      }
+      return true;
+    });
+    while (sent < notches) g_main_context_iteration(nullptr, true);
+    window_.remove_tick_callback(tick);
+    // The last notch's frame.
+    support::pause(restMilliseconds);
+    for (std::int64_t duration : watch_.stopRecording()) {
+      reportSample(series, static_cast<double>(duration) / 1000.0);
+    }
+    reportValue("wheel-scrolled-px",
+                static_cast<long long>(scroll->get_vadjustment()->get_value()));
+  }
+
  private:
   void measure(const std::string& series, std::int64_t start, const std::function<bool()>& ready) {
     if (const auto painted = watch_.nextFrameWhere(ready)) {
       reportSample(series, millisecondsSince(start, *painted));
+      // Of which the frame itself, from its start to its paint: the rest is handling the input
+      // and waiting for the frame clock.
+      reportSample("in-frame/" + series, millisecondsSince(watch_.lastFrameBegan(), *painted));
     } else {
       reportValue("missed-frame " + series, 1);
     }
@@ -142,7 +181,6 @@ class Driver {
 
   MainWindow& window_;
   RootView& root_;
-  VelmoraStore& store_;
   support::FrameWatch watch_;
 };
 
@@ -153,10 +191,10 @@ std::string repeatedTo(std::size_t size, const std::string& piece) {
   return text;
 }
 
-void keystrokes(Driver& driver, const DriveOptions& options) {
+void keystrokes(Driver& driver, VelmoraStore& store, const DriveOptions& options) {
   for (std::size_t size : {seedSize, std::size_t{10'000}, std::size_t{100'000}}) {
     if (size > options.largest) continue;
-    driver.useCatalogue(size);
+    useCatalogue(store, size);
     driver.changeSection(Section::apps, "warm-up");
     driver.focusSearch();
     for (int round = 0; round < options.rounds; ++round) {
@@ -178,15 +216,30 @@ void pastedSearches(Driver& driver, const DriveOptions& options) {
   }
 }
 
-void sectionChanges(Driver& driver, const DriveOptions& options) {
+// Each round opens a window of its own and goes round the sections twice: the first time round
+// is each section's first visit in that window, the second its later visit. A window opens on
+// Command, so Command's visits are all later ones.
+void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
   for (std::size_t size : {seedSize, std::size_t{100'000}}) {
     if (size > options.largest) continue;
-    driver.useCatalogue(size);
+    useCatalogue(store, size);
     for (int round = 0; round < options.rounds; ++round) {
-      for (Section section : Section::allCases()) {
-        driver.changeSection(
-            section, "section/" + std::to_string(size) + "/" + std::string(section.rawValue()));
+      MainWindow& window = openWindow(store);
+      {
+        Driver driver(window);
+        for (const char* visit : {"first", "later"}) {
+          for (Section section : Section::allCases()) {
+            const bool first = std::string_view(visit) == "first" && section != Section::command;
+            driver.changeSection(section, std::string("section/") + (first ? "first" : "later") +
+                                              "/" + std::to_string(size) + "/" +
+                                              std::string(section.rawValue()));
+          }
+        }
+        // Back where the window opened, so the next round starts alike.
+        driver.changeSection(Section::command, "warm-up");
       }
+      delete &window;
+      support::pause(restMilliseconds);
     }
   }
 }
@@ -198,21 +251,20 @@ int probeDrivenWindow(const DriveOptions& options) {
   Gtk::init_gtkmm_internals();
   theme::install();
   VelmoraStore store;
-  auto* window = new MainWindow(store);
-  window->set_default_size(windowWidth, windowHeight);
-  window->present();
-  support::pause(restMilliseconds * 4);
+  MainWindow& window = openWindow(store);
   reportValue("pss-driver-start-kib", proportionalSetKiB());
   {
-    Driver driver(*window, store);
-    keystrokes(driver, options);
+    Driver driver(window);
+    keystrokes(driver, store, options);
     pastedSearches(driver, options);
-    sectionChanges(driver, options);
+    sectionChanges(store, options);
     driver.changeSection(Section::apps, "warm-up");
-    driver.scrollToBottom(options.scrollFrames, "scroll-frame/" + std::to_string(options.largest));
+    const std::string largest = std::to_string(options.largest);
+    driver.scrollToBottom(options.scrollFrames, "scroll-frame/jumps/" + largest);
+    driver.scrollByWheel(options.scrollFrames, "scroll-frame/wheel/" + largest);
     reportValue("pss-driver-end-kib", proportionalSetKiB());
   }
-  delete window;
+  delete &window;
   return 0;
 }
 

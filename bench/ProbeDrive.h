@@ -9,7 +9,8 @@ struct DriveOptions {
   std::size_t largest = 100'000;
   // Repetitions of each keystroke and section-change sequence.
   int rounds = 8;
-  // The frames spent scrolling the grid from top to bottom, at least a screenful each.
+  // The frames spent scrolling the grid from top to bottom, at least a screenful each, and the
+  // frames spent scrolling it from the top one wheel notch each.
   int scrollFrames = 600;
 };
 

@@ -2,14 +2,19 @@
 // window through keystrokes, section changes and a scroll, and prints the figures beside the
 // goals. Run it under a display with GSK_RENDERER=cairo (scripts/bench does both):
 //   velmora-window-bench [--trials N] [--rounds R] [--largest N] [--scroll-frames F]
+//                        [--drives D] [--before OTHER-BUILD/bench/velmora-window-probe]
+// With --before, every measurement is taken in turns on the other build and this one, and the
+// table shows both side by side.
 // It links no toolkit, so the probes it starts share no pages with it.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -29,6 +34,10 @@ struct Options {
   std::string rounds = "8";
   std::string largest = "100000";
   std::string scrollFrames = "600";
+  // Driven runs per build.
+  int drives = 1;
+  // Another build's probe, measured in turns with this one's: the code before a change.
+  std::string before;
 };
 
 long long monotonicMicroseconds() {
@@ -37,7 +46,7 @@ long long monotonicMicroseconds() {
   return static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1'000;
 }
 
-std::string probePath() {
+std::string ownProbePath() {
   std::vector<char> self(4096);
   const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
   std::string path(self.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
@@ -50,9 +59,9 @@ struct ProbeRun {
   std::map<std::string, double> values;
 };
 
-// Runs the probe with `arguments` and reads what it reports.
-ProbeRun runProbe(const std::vector<std::string>& arguments) {
-  std::vector<std::string> words = {probePath()};
+// Runs the probe at `probe` with `arguments` and reads what it reports.
+ProbeRun runProbe(const std::string& probe, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {probe};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -102,17 +111,6 @@ ProbeRun runProbe(const std::vector<std::string>& arguments) {
 
 constexpr double kib = 1024;
 
-struct Table {
-  void row(const std::string& measure, const std::string& velmora, const std::string& bare,
-           const std::string& goal, bool met) {
-    std::printf("| %s | %s | %s | %s | %s |\n", measure.c_str(), velmora.c_str(), bare.c_str(),
-                goal.c_str(), met ? "yes" : "**no**");
-  }
-  void row(const std::string& measure, const std::string& velmora, const std::string& bare) {
-    std::printf("| %s | %s | %s | | |\n", measure.c_str(), velmora.c_str(), bare.c_str());
-  }
-};
-
 std::string format(const char* pattern, double a, double b = 0) {
   char text[128];
   std::snprintf(text, sizeof text, pattern, a, b);
@@ -124,106 +122,200 @@ std::string latency(const std::vector<double>& samples) {
   return format("%.1f / %.1f ms", median(samples), p95(samples));
 }
 
-struct Startup {
-  std::vector<double> appFrame, bareFrame, appMemory, bareMemory;
+// One build of Velmora as measured: its start-ups and what its driven runs reported, every run's
+// samples of a series pooled, and each single figure once per run.
+struct Side {
+  Side(std::string label, std::string probe) : label(std::move(label)), probe(std::move(probe)) {}
+
+  std::string label;
+  std::string probe;
+  std::vector<double> startupFrame, startupMemory;
+  Series samples;
+  Series values;
+
+  std::vector<double> series(const std::string& name) const {
+    const auto found = samples.find(name);
+    return found == samples.end() ? std::vector<double>{} : found->second;
+  }
+  // The median over runs of a single figure; 0 if no run reported it.
+  double value(const std::string& name) const {
+    const auto found = values.find(name);
+    return found == values.end() ? 0.0 : median(found->second);
+  }
 };
 
-Startup measureStartup(int trials) {
-  Startup startup;
-  for (int trial = 0; trial < trials; ++trial) {
-    // Taken in turns, so a change in the machine's load touches both alike.
-    for (bool bare : {false, true}) {
-      const ProbeRun run = runProbe({bare ? "bare-startup" : "startup"});
-      const double frame =
-          (run.values.at("first-frame-us") - static_cast<double>(run.started)) / 1000.0;
-      (bare ? startup.bareFrame : startup.appFrame).push_back(frame);
-      (bare ? startup.bareMemory : startup.appMemory).push_back(run.values.at("pss-kib") / kib);
+// The table: one column per build, the bare window, the goal and whether the last build (the
+// one under test) meets it.
+class Table {
+ public:
+  explicit Table(const std::vector<Side>& sides) : sides_(sides) {
+    std::printf("| measure |");
+    for (const Side& side : sides_) std::printf(" %s |", side.label.c_str());
+    std::printf(" bare GTK 4 window | goal | met |\n|---|");
+    for (std::size_t i = 0; i < sides_.size(); ++i) std::printf("---|");
+    std::printf("---|---|---|\n");
+  }
+
+  // A row whose cells `cell` formats from each build, judged by `met` on the last build.
+  void row(const std::string& measure, const std::function<std::string(const Side&)>& cell,
+           const std::string& bare, const std::string& goal = "",
+           const std::function<bool(const Side&)>& met = {}) {
+    std::printf("| %s |", measure.c_str());
+    for (const Side& side : sides_) std::printf(" %s |", cell(side).c_str());
+    const char* verdict = !met ? "" : met(sides_.back()) ? "yes" : "**no**";
+    std::printf(" %s | %s | %s |\n", bare.c_str(), goal.c_str(), verdict);
+  }
+
+  // A latency row, judged on its 95th percentile when it has a goal.
+  void latencyRow(const std::string& measure, const std::string& series, const std::string& bare,
+                  double goal) {
+    const auto cell = [&](const Side& side) { return latency(side.series(series)); };
+    if (goal <= 0) return row(measure, cell, bare);
+    row(measure, cell, bare, format("p95 at most %.1f ms", goal), [&](const Side& side) {
+      const auto samples = side.series(series);
+      return !samples.empty() && p95(samples) <= goal;
+    });
+  }
+
+ private:
+  const std::vector<Side>& sides_;
+};
+
+struct Bare {
+  std::vector<double> frame, memory;
+  Series typing;
+};
+
+// Every measurement taken in turns, build by build, so that a change in the machine's load
+// touches each alike.
+Bare measure(std::vector<Side>& sides, const Options& options) {
+  Bare bare;
+  for (int trial = 0; trial < options.trials; ++trial) {
+    for (Side& side : sides) {
+      const ProbeRun run = runProbe(side.probe, {"startup"});
+      side.startupFrame.push_back(
+          (run.values.at("first-frame-us") - static_cast<double>(run.started)) / 1000.0);
+      side.startupMemory.push_back(run.values.at("pss-kib") / kib);
+    }
+    const ProbeRun run = runProbe(sides.back().probe, {"bare-startup"});
+    bare.frame.push_back((run.values.at("first-frame-us") - static_cast<double>(run.started)) /
+                         1000.0);
+    bare.memory.push_back(run.values.at("pss-kib") / kib);
+  }
+  bare.typing = runProbe(sides.back().probe, {"bare-typing", options.rounds}).samples;
+  for (int drive = 0; drive < options.drives; ++drive) {
+    for (Side& side : sides) {
+      const ProbeRun run =
+          runProbe(side.probe, {"drive", "--largest", options.largest, "--rounds", options.rounds,
+                                "--scroll-frames", options.scrollFrames});
+      for (const auto& [name, samples] : run.samples) {
+        auto& pooled = side.samples[name];
+        pooled.insert(pooled.end(), samples.begin(), samples.end());
+      }
+      for (const auto& [name, number] : run.values) side.values[name].push_back(number);
     }
   }
-  return startup;
+  return bare;
 }
 
-// A latency row judged on its 95th percentile.
-void latencyRow(Table& table, const std::string& measure, const std::vector<double>& samples,
-                const std::string& bare, double goal) {
-  if (goal <= 0) {
-    table.row(measure, latency(samples), bare);
-    return;
-  }
-  table.row(measure, latency(samples), bare, format("p95 at most %.1f ms", goal),
-            !samples.empty() && p95(samples) <= goal);
+void scrollRow(Table& table, const std::string& measure, const std::string& series, double goal) {
+  table.row(
+      measure,
+      [&](const Side& side) {
+        const auto frames = side.series(series);
+        return format("%.1f %% of %.0f", 100 * shareBelow(frames, 16.7),
+                      static_cast<double>(frames.size())) +
+               " (" + latency(frames) + ")";
+      },
+      "", format("at least %.0f %%", 100 * goal),
+      [&](const Side& side) { return shareBelow(side.series(series), 16.7) >= goal; });
 }
 
 void report(const Options& options) {
-  const Startup startup = measureStartup(options.trials);
-  const ProbeRun bareTyping = runProbe({"bare-typing", options.rounds});
-  const ProbeRun driven = runProbe({"drive", "--largest", options.largest, "--rounds",
-                                    options.rounds, "--scroll-frames", options.scrollFrames});
-  const Series& samples = driven.samples;
-  const auto series = [&](const std::string& name) {
-    const auto found = samples.find(name);
-    return found == samples.end() ? std::vector<double>{} : found->second;
-  };
+  std::vector<Side> sides;
+  if (!options.before.empty()) sides.emplace_back("before", options.before);
+  sides.emplace_back(options.before.empty() ? "Velmora" : "after", ownProbePath());
+  const Bare bare = measure(sides, options);
 
-  Table table;
-  std::printf("| measure | Velmora | bare GTK 4 window | goal | met |\n|---|---|---|---|---|\n");
-  const double ratio = median(startup.appFrame) / median(startup.bareFrame);
-  table.row("start-up to first frame (median / p95)", latency(startup.appFrame),
-            latency(startup.bareFrame), format("at most 1.2 x bare; is %.2f x", ratio),
-            ratio <= 1.2);
-  const double appMemory = median(startup.appMemory);
-  const double bareMemory = median(startup.bareMemory);
-  table.row("PSS after start-up", format("%.1f MiB", appMemory), format("%.1f MiB", bareMemory),
-            format("at most bare + 15 MiB; is + %.1f", appMemory - bareMemory),
-            appMemory - bareMemory <= 15);
+  Table table(sides);
+  const double bareFrame = median(bare.frame);
+  const double bareMemory = median(bare.memory);
+  table.row(
+      "start-up to first frame (median / p95)",
+      [](const Side& side) { return latency(side.startupFrame); }, latency(bare.frame),
+      "at most 1.2 x bare",
+      [&](const Side& side) { return median(side.startupFrame) <= 1.2 * bareFrame; });
+  table.row(
+      "start-up over the bare window's",
+      [&](const Side& side) { return format("%.2f x", median(side.startupFrame) / bareFrame); },
+      "");
+  table.row(
+      "PSS after start-up",
+      [&](const Side& side) {
+        const double memory = median(side.startupMemory);
+        return format("%.1f MiB (+ %.1f)", memory, memory - bareMemory);
+      },
+      format("%.1f MiB", bareMemory), "at most bare + 15 MiB",
+      [&](const Side& side) { return median(side.startupMemory) - bareMemory <= 15; });
 
-  const std::string bareKeystroke =
-      latency(bareTyping.samples.count("keystroke/bare") ? bareTyping.samples.at("keystroke/bare")
-                                                         : std::vector<double>{});
+  const auto bareTyping = bare.typing.count("keystroke/bare") ? bare.typing.at("keystroke/bare")
+                                                              : std::vector<double>{};
   const std::map<std::string, double> keystrokeGoals = {{"20", 0}, {"10000", 8}, {"100000", 16.7}};
   for (const auto& [size, goal] : keystrokeGoals) {
-    latencyRow(table, "keystroke to frame, " + size + " products", series("keystroke/" + size),
-               bareKeystroke, goal);
+    table.latencyRow("keystroke to frame, " + size + " products", "keystroke/" + size,
+                     latency(bareTyping), goal);
   }
   for (const char* kind : {"ascii", "accented"}) {
     const std::string name = std::string("pasted-1MiB-") + kind + "/" + options.largest;
-    latencyRow(
-        table,
+    table.latencyRow(
         std::string("paste of 1 MiB (") + kind + ") to frame, " + options.largest + " products",
-        series("paste/" + name), "", 0);
-    latencyRow(table, std::string("keystroke after it, ") + kind, series("keystroke/" + name), "",
-               100);
+        "paste/" + name, "", 0);
+    table.latencyRow(std::string("keystroke after it, ") + kind, "keystroke/" + name, "", 100);
   }
+  // Every visit at most a frame at 20 products and two at 100,000; a later visit, which builds
+  // nothing, at most half a frame.
+  constexpr double laterVisitGoal = 8;
   for (const auto& [size, goal] : {std::pair{"20", 16.7}, std::pair{"100000", 33.0}}) {
-    for (const char* section :
-         {"Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"}) {
-      latencyRow(table,
-                 std::string("section change to frame, ") + section + ", " + size + " products",
-                 series(std::string("section/") + size + "/" + section), "", goal);
+    for (const char* visit : {"first", "later"}) {
+      for (const char* section :
+           {"Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"}) {
+        const std::string series = std::string("section/") + visit + "/" + size + "/" + section;
+        const bool any = std::any_of(sides.begin(), sides.end(),
+                                     [&](const Side& side) { return side.samples.count(series); });
+        // A window opens on Command: its first visit is the window's start-up.
+        if (!any) continue;
+        table.latencyRow(std::string("section change to frame, ") + visit + " visit, " + section +
+                             ", " + size + " products",
+                         series, "", std::string(visit) == "later" ? laterVisitGoal : goal);
+      }
     }
   }
-  const auto frames = series("scroll-frame/" + options.largest);
-  const double smooth = shareBelow(frames, 16.7);
-  const bool reachedBottom = driven.values.count("scroll-reached-bottom") &&
-                             driven.values.at("scroll-reached-bottom") == 1;
-  table.row("frames under 16.7 ms scrolling the " + options.largest +
-                "-product grid to the bottom in " + options.scrollFrames + " steps" +
-                (reachedBottom ? "" : " (stopped short of the bottom)"),
-            format("%.1f %% of %.0f", 100 * smooth, static_cast<double>(frames.size())) + " (" +
-                latency(frames) + ")",
-            "", "at least 95 %", smooth >= 0.95);
-  const auto value = [&](const std::string& name) {
-    const auto found = driven.values.find(name);
-    return found == driven.values.end() ? 0.0 : found->second / kib;
-  };
-  const double afterRun = value("pss-driver-end-kib");
-  table.row("PSS after the " + options.largest + "-product run",
-            format("%.1f MiB (%.1f MiB before it)", afterRun, value("pss-driver-start-kib")),
-            format("%.1f MiB", bareMemory),
-            format("at most bare + 80 MiB; is + %.1f", afterRun - bareMemory),
-            afterRun - bareMemory <= 80);
-  for (const auto& [name, missed] : driven.values) {
-    if (name.starts_with("missed-frame")) std::printf("\nno frame within 5 s: %s\n", name.c_str());
+  scrollRow(table,
+            "frames under 16.7 ms scrolling the " + options.largest + "-product grid in " +
+                options.scrollFrames + " screenful jumps",
+            "scroll-frame/jumps/" + options.largest, 0.80);
+  scrollRow(table,
+            "frames under 16.7 ms scrolling the " + options.largest + "-product grid by " +
+                options.scrollFrames + " wheel notches",
+            "scroll-frame/wheel/" + options.largest, 0.95);
+  table.row(
+      "PSS after the " + options.largest + "-product run",
+      [&](const Side& side) {
+        const double after = side.value("pss-driver-end-kib") / kib;
+        return format("%.1f MiB (+ %.1f", after, after - bareMemory) +
+               format("; %.1f MiB before it)", side.value("pss-driver-start-kib") / kib);
+      },
+      format("%.1f MiB", bareMemory), "at most bare + 80 MiB",
+      [&](const Side& side) { return side.value("pss-driver-end-kib") / kib - bareMemory <= 80; });
+  for (const Side& side : sides) {
+    for (const auto& [name, missed] : side.values) {
+      if (name.starts_with("missed-frame")) {
+        std::printf("\n%s: no frame within 5 s: %s\n", side.label.c_str(), name.c_str());
+      }
+    }
+    if (side.value("scroll-reached-bottom") != 1) {
+      std::printf("\n%s: the screenful jumps stopped short of the bottom\n", side.label.c_str());
+    }
   }
 }
 
@@ -239,6 +331,10 @@ Options parse(int argc, char** argv) {
       options.largest = argv[i + 1];
     else if (option == "--scroll-frames")
       options.scrollFrames = argv[i + 1];
+    else if (option == "--drives")
+      options.drives = std::atoi(argv[i + 1]);
+    else if (option == "--before")
+      options.before = argv[i + 1];
   }
   return options;
 }

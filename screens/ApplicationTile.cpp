@@ -18,41 +18,34 @@ Glib::ustring joined(const std::vector<std::string>& platforms) {
   return line;
 }
 
-Gtk::Label& captionText(std::initializer_list<const char*> styles = {"vm-caption"}) {
-  auto& label = views::text({}, styles);
-  label.set_wrap(false);
-  return label;
-}
-
 }  // namespace
 
 ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, theme::grid.tileSpacing) {
   add_css_class("vm-tile");
   // The design's narrowest column; the grid shares out whatever width is left.
   set_size_request(theme::grid.minimumColumnWidth, -1);
-  platforms_ = &views::text({}, {"vm-caption", "vm-secondary"});
+  platforms_ = &views::fittingText({}, {"vm-caption", "vm-secondary"});
   append(headRow());
   append(detailRow());
   append(*platforms_);
 }
 
 Gtk::Widget& ApplicationTile::headRow() {
-  initial_ = &views::text({}, {"vm-badge", "vm-title2", "vm-bold", "vm-gold"});
-  initial_->set_wrap(false);
+  initial_ = &views::line({}, {"vm-badge", "vm-title2", "vm-bold", "vm-gold"});
   initial_->set_xalign(0.5f);
   initial_->set_valign(Gtk::Align::CENTER);
-  name_ = &views::text({}, {"vm-headline"});
-  category_ = &views::text({}, {"vm-caption", "vm-secondary"});
-  status_ = &captionText({"vm-caption", "vm-bold"});
+  name_ = &views::fittingText({}, {"vm-headline"});
+  category_ = &views::fittingText({}, {"vm-caption", "vm-secondary"});
+  status_ = &views::line({}, {"vm-caption", "vm-bold"});
   return views::hstack(theme::defaultSpacing,
                        {initial_, &views::vstack(theme::defaultSpacing, {name_, category_}),
                         &views::spacer(), status_});
 }
 
 Gtk::Widget& ApplicationTile::detailRow() {
-  version_ = &captionText();
-  revenueStatus_ = &captionText();
-  securityStatus_ = &captionText();
+  version_ = &views::line({}, {"vm-caption"});
+  revenueStatus_ = &views::line({}, {"vm-caption"});
+  securityStatus_ = &views::line({}, {"vm-caption"});
   return views::hstack(theme::defaultSpacing, {version_, &views::spacer(), revenueStatus_,
                                                &views::spacer(), securityStatus_});
 }

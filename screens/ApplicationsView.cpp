@@ -29,15 +29,12 @@ Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
 }  // namespace
 
 ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
-    : store_(store),
-      search_(std::move(search)),
-      products_(ProductList::create()),
-      observer_(store, [this] { rebuild(); }) {
+    : store_(store), search_(std::move(search)), products_(ProductList::create()) {
   grid_ = Gtk::make_managed<Gtk::GridView>(Gtk::NoSelection::create(products_), tileFactory());
   grid_->set_min_columns(1);
   grid_->add_css_class("vm-grid");
   set_child(*grid_);
-  rebuild();
+  reload();
 }
 
 ApplicationsView::~ApplicationsView() {
@@ -68,7 +65,7 @@ std::vector<ProductApp> ApplicationsView::filtered() const {
   return shown;
 }
 
-void ApplicationsView::rebuild() {
+void ApplicationsView::reload() {
   index_ = ProductSearchIndex::shared(store_.apps.shared());
   products_->setCatalogue(index_->catalogue());
   refilter();

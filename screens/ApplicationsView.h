@@ -8,7 +8,6 @@
 #include "model/VelmoraStore.h"
 #include "screens/ProductList.h"
 #include "screens/ScreenScroll.h"
-#include "screens/StoreObserver.h"
 
 namespace velmora {
 
@@ -20,7 +19,10 @@ class ApplicationsView : public ScreenScroll {
   ~ApplicationsView() override;
 
   // Refilters the grid in place: tiles keep their identity and the scroll position stays.
-  void setSearch(const Glib::ustring& search);
+  void setSearch(const Glib::ustring& search) override;
+  // Reads the catalogue again.
+  void reload() override;
+  Gtk::Widget* list() override { return grid_; }
   const Glib::ustring& search() const { return search_; }
 
   // The products shown, in store order.
@@ -31,7 +33,6 @@ class ApplicationsView : public ScreenScroll {
   void size_allocate_vfunc(int width, int height, int baseline) override;
 
  private:
-  void rebuild();
   void refilter();
   // Folds the catalogue for searching a slice at a time while the window is idle, so the first
   // keystroke finds it done and no frame waits for all of it.
@@ -43,7 +44,6 @@ class ApplicationsView : public ScreenScroll {
   std::shared_ptr<ProductSearchIndex> index_;
   sigc::connection folding_;
   Gtk::GridView* grid_ = nullptr;
-  StoreObserver observer_;
 };
 
 }  // namespace velmora

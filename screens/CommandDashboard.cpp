@@ -15,33 +15,37 @@ namespace {
 
 constexpr std::size_t priorityCount = 10;
 
-Gtk::Widget& productRow(const ProductApp& app) {
-  return views::hstack(theme::defaultSpacing,
-                       {
-                           &WidthFrame::fixed(views::text(app.name, {"vm-semibold"}),
-                                              theme::command.nameColumnWidth),
-                           &views::text(app.category, {"vm-secondary"}),
-                           &views::spacer(),
-                           &views::text(views::versionText(app.version), {"vm-gold"}),
-                           &views::text(app.status, {views::statusStyle(app.status)}),
-                       });
+// Sets a label's text only when it differs: setting even the same text lays the label out again.
+void setText(Gtk::Label& label, const Glib::ustring& text) {
+  if (label.get_text().raw() != text.raw()) label.set_text(text);
 }
 
 }  // namespace
 
-CommandDashboard::CommandDashboard(VelmoraStore& store)
-    : store_(store), observer_(store, [this] { rebuild(); }) {
-  rebuild();
+CommandDashboard::CommandDashboard(VelmoraStore& store) : store_(store) {
+  setContent(views::vstack(theme::command.spacing, {&metricRow(), &priorityCard()}));
+  reload();
 }
 
-void CommandDashboard::rebuild() {
-  setContent(views::vstack(theme::command.spacing, {&metricRow(), &priorityCard()}));
+void CommandDashboard::reload() {
+  const auto& apps = store_.apps.get();
+  setText(*trackedProducts_, std::to_string(apps.size()));
+  const std::size_t count = std::min(priorityCount, apps.size());
+  while (rows_.size() > count) {
+    card_->remove(*rows_.back().row);
+    rows_.pop_back();
+  }
+  while (rows_.size() < count) {
+    rows_.push_back(productRow());
+    card_->append(*rows_.back().row);
+  }
+  for (std::size_t i = 0; i < count; ++i) show(rows_[i], apps[i]);
 }
 
 Gtk::Widget& CommandDashboard::metricRow() {
   return velmora::metricRow({
-      &metric("square.stack.3d.up.fill", std::to_string(store_.apps.get().size()),
-              "Tracked Products", "apps & systems"),
+      &metric("square.stack.3d.up.fill", "", "Tracked Products", "apps & systems",
+              &trackedProducts_),
       &metric("sterlingsign.circle.fill", "\u2014", "Verified Revenue", "connect a trusted ledger"),
       &metric("shield.lefthalf.filled", "Local", "Security", "no verified incident feed"),
       &metric("desktopcomputer", "5", "Platforms", "native targets"),
@@ -49,12 +53,35 @@ Gtk::Widget& CommandDashboard::metricRow() {
 }
 
 Gtk::Widget& CommandDashboard::priorityCard() {
-  const auto& apps = store_.apps.get();
-  std::vector<Gtk::Widget*> rows;
-  for (std::size_t i = 0; i < std::min(priorityCount, apps.size()); ++i) {
-    rows.push_back(&productRow(apps[i]));
+  card_ = &card("Priority Applications", "Your product ecosystem", {});
+  return *card_;
+}
+
+CommandDashboard::ProductRow CommandDashboard::productRow() {
+  auto& name = views::fittingText("", {"vm-semibold"});
+  auto& category = views::fittingText("", {"vm-secondary"});
+  auto& version = views::fittingText("", {"vm-gold"});
+  auto& status = views::fittingText("");
+  auto& row = views::hstack(theme::defaultSpacing,
+                            {
+                                &WidthFrame::fixed(name, theme::command.nameColumnWidth),
+                                &category,
+                                &views::spacer(),
+                                &version,
+                                &status,
+                            });
+  return {&row, &name, &category, &version, &status};
+}
+
+void CommandDashboard::show(const ProductRow& row, const ProductApp& app) {
+  setText(*row.name, app.name);
+  setText(*row.category, app.category);
+  setText(*row.version, views::versionText(app.version));
+  setText(*row.status, app.status);
+  const char* style = views::statusStyle(app.status);
+  for (const char* other : {"vm-green", "vm-gold"}) {
+    views::setStyle(*row.status, other, std::string_view(other) == style);
   }
-  return card("Priority Applications", "Your product ecosystem", rows);
 }
 
 }  // namespace velmora

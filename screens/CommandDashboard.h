@@ -1,8 +1,12 @@
 #pragma once
 
+#include <gtkmm/box.h>
+#include <gtkmm/label.h>
+
+#include <vector>
+
 #include "model/VelmoraStore.h"
 #include "screens/ScreenScroll.h"
-#include "screens/StoreObserver.h"
 
 namespace velmora {
 
@@ -11,13 +15,29 @@ class CommandDashboard : public ScreenScroll {
  public:
   explicit CommandDashboard(VelmoraStore& store);
 
+  // Shows the store as it is now, changing only the texts that differ and the rows that come or
+  // go: most of a rebuild's cost would be laying out labels anew.
+  void reload() override;
+
  private:
-  void rebuild();
+  // One product's row of the priority card, kept and shown again for another product.
+  struct ProductRow {
+    Gtk::Widget* row;
+    Gtk::Label* name;
+    Gtk::Label* category;
+    Gtk::Label* version;
+    Gtk::Label* status;
+  };
+
   Gtk::Widget& metricRow();
   Gtk::Widget& priorityCard();
+  ProductRow productRow();
+  static void show(const ProductRow& row, const ProductApp& app);
 
   VelmoraStore& store_;
-  StoreObserver observer_;
+  Gtk::Label* trackedProducts_ = nullptr;
+  Gtk::Box* card_ = nullptr;
+  std::vector<ProductRow> rows_;
 };
 
 }  // namespace velmora

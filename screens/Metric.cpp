@@ -6,11 +6,13 @@
 namespace velmora {
 
 Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::ustring& title,
-                 const Glib::ustring& detail) {
+                 const Glib::ustring& detail, Gtk::Label** valueLabel) {
+  auto& valueText = views::text(value, {"vm-title", "vm-bold"});
+  if (valueLabel) *valueLabel = &valueText;
   auto& tile = views::vstack(theme::metric.spacing,
                              {
                                  &views::symbol(icon, {"vm-gold"}),
-                                 &views::text(value, {"vm-title", "vm-bold"}),
+                                 &valueText,
                                  &views::text(title, {"vm-subheadline", "vm-semibold"}),
                                  &views::text(detail, {"vm-caption", "vm-secondary"}),
                              });

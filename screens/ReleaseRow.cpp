@@ -10,9 +10,9 @@ namespace velmora {
 
 ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
   add_css_class("vm-release-row");
-  name_ = &views::text({}, {"vm-semibold"});
-  version_ = &views::text({}, {"vm-gold"});
-  status_ = &views::text({}, {"vm-secondary"});
+  name_ = &views::fittingText({}, {"vm-semibold"});
+  version_ = &views::fittingText({}, {"vm-gold"});
+  status_ = &views::fittingText({}, {"vm-secondary"});
   // The button does nothing yet; it is always enabled.
   openRelease_ = Gtk::make_managed<Gtk::Button>(_("Open Release"));
   // Every row's button has the same title; its product's name tells them apart. GTK 4.8 does not

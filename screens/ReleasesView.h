@@ -5,7 +5,6 @@
 #include "model/VelmoraStore.h"
 #include "screens/ProductList.h"
 #include "screens/ScreenScroll.h"
-#include "screens/StoreObserver.h"
 
 namespace velmora {
 
@@ -15,15 +14,13 @@ class ReleasesView : public ScreenScroll {
  public:
   explicit ReleasesView(VelmoraStore& store);
 
-  Gtk::ListView& list() { return *list_; }
+  Gtk::Widget* list() override { return list_; }
+  void reload() override;
 
  private:
-  void rebuild();
-
   VelmoraStore& store_;
   Glib::RefPtr<ProductList> products_;
   Gtk::ListView* list_ = nullptr;
-  StoreObserver observer_;
 };
 
 }  // namespace velmora

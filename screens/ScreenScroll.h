@@ -2,14 +2,18 @@
 
 #include <gtkmm/scrolledwindow.h>
 
+#include "screens/Screen.h"
+
 namespace velmora {
 
 // The vertical scroll view every screen sits in, its content 22 in from every edge. It never
 // scrolls sideways. Screens that are lists set the list as the child themselves and pad it in
 // the stylesheet, so the list scrolls its own rows.
-class ScreenScroll : public Gtk::ScrolledWindow {
+class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
  public:
   ScreenScroll();
+
+  Gtk::Widget& content() override { return *this; }
 
  protected:
   // Replaces what the screen shows, keeping the scroll position where it can.

@@ -24,9 +24,8 @@ Gtk::Widget& eventsHeading() {
 
 EventRow::EventRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
   add_css_class("vm-event-row");
-  summary_ = &views::text({});
-  severity_ = &views::text({}, {"vm-caption", "vm-bold"});
-  severity_->set_wrap(false);
+  summary_ = &views::fittingText({});
+  severity_ = &views::line({}, {"vm-caption", "vm-bold"});
   views::fillRow(
       *this, {&views::symbol("shield.fill", {"vm-gold"}), summary_, &views::spacer(), severity_});
 }

@@ -8,17 +8,17 @@
 namespace velmora {
 
 SecurityView::SecurityView(VelmoraStore& store)
-    : store_(store), lines_(SecurityFeedList::create()), observer_(store, [this] { rebuild(); }) {
+    : store_(store), lines_(SecurityFeedList::create()) {
   list_ = Gtk::make_managed<Gtk::ListView>(
       Gtk::NoSelection::create(lines_),
       rowFactory<SecurityLineRow, SecurityLine>(
           [](SecurityLineRow& row, const SecurityLine& line) { row.show(line); }));
   list_->add_css_class("vm-security-list");
   set_child(*list_);
-  rebuild();
+  reload();
 }
 
-void SecurityView::rebuild() {
+void SecurityView::reload() {
   lines_->setFeed(store_.securityEvents.shared());
 }
 

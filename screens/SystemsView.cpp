@@ -9,8 +9,7 @@ namespace velmora {
 namespace {
 
 Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
-  auto& native = views::text(_("Native"), {"vm-caption", "vm-bold", "vm-green"});
-  native.set_wrap(false);
+  auto& native = views::line(_("Native"), {"vm-caption", "vm-bold", "vm-green"});
   auto& names =
       views::vstack(theme::defaultSpacing,
                     {

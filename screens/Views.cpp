@@ -2,6 +2,7 @@
 
 #include <glib/gi18n.h>
 
+#include "screens/FittingLabel.h"
 #include "screens/Theme.h"
 
 namespace velmora::views {
@@ -46,8 +47,10 @@ Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
   return stack(Gtk::Orientation::VERTICAL, spacing, children);
 }
 
-Gtk::Label& text(const Glib::ustring& content, Styles styles) {
-  auto& label = *Gtk::make_managed<Gtk::Label>(content);
+namespace {
+
+void makeText(Gtk::Label& label, const Glib::ustring& content, Styles styles) {
+  label.set_text(content);
   label.set_wrap(true);
   label.set_wrap_mode(Pango::WrapMode::WORD_CHAR);
   // A wrapping label asks for the width of its whole text on one line, and wraps only when its
@@ -56,6 +59,25 @@ Gtk::Label& text(const Glib::ustring& content, Styles styles) {
   label.set_xalign(0);
   label.set_halign(Gtk::Align::START);
   addStyles(label, styles);
+}
+
+}  // namespace
+
+Gtk::Label& text(const Glib::ustring& content, Styles styles) {
+  auto& label = *Gtk::make_managed<Gtk::Label>();
+  makeText(label, content, styles);
+  return label;
+}
+
+Gtk::Label& fittingText(const Glib::ustring& content, Styles styles) {
+  auto& label = *Gtk::make_managed<FittingLabel>();
+  makeText(label, content, styles);
+  return label;
+}
+
+Gtk::Label& line(const Glib::ustring& content, Styles styles) {
+  auto& label = text(content, styles);
+  label.set_wrap(false);
   return label;
 }
 

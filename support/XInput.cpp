@@ -8,6 +8,7 @@
 #include <X11/extensions/XTest.h>
 #include <gdk/x11/gdkx.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -85,6 +86,17 @@ void pressButton() {
 
 void releaseButton() {
   XTestFakeButtonEvent(xDisplay(), 1, False, CurrentTime);
+  XFlush(xDisplay());
+}
+
+void turnWheel(int notches) {
+  // X reports the wheel as buttons: 4 turns it up, 5 down, one click a notch.
+  constexpr unsigned wheelUp = 4, wheelDown = 5;
+  const unsigned button = notches < 0 ? wheelUp : wheelDown;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    XTestFakeButtonEvent(xDisplay(), button, True, CurrentTime);
+    XTestFakeButtonEvent(xDisplay(), button, False, CurrentTime);
+  }
   XFlush(xDisplay());
 }
 

@@ -19,6 +19,8 @@ void pointTo(Gtk::Widget& widget);
 // The first button goes down, or up again, which is when a button acts.
 void pressButton();
 void releaseButton();
+// Turns the mouse wheel by `notches`: positive scrolls down, negative up.
+void turnWheel(int notches);
 
 // Presses a key by its X keysym name ("Return", "Tab", "BackSpace", "n"), with Ctrl or Shift;
 // Shift is added for a symbol on the key's shifted level.

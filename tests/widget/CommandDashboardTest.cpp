@@ -91,6 +91,21 @@ TEST_F(CommandDashboardTest, FollowsTheStoreAfterItAnnouncesAChange) {
   }
 }
 
+TEST_F(CommandDashboardTest, AStoreChangeUpdatesTheRowsInPlace) {
+  const auto before = rows();
+  Gtk::Widget* firstName = descendants<Gtk::Label>(*before.at(0)).at(0);
+  store->apps = {product("Renamed"), product("Second", "Development")};
+  settle();
+  const auto after = rows();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0], before[0]) << "rows that remain are kept";
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(descendants<Gtk::Label>(*after[0]).at(0), firstName);
+  EXPECT_EQ(rowTexts(1), (std::vector<std::string>{"Second", "Category", "v1.0", "Development"}));
+  EXPECT_TRUE(sameColour(textColour(*descendants<Gtk::Label>(*after[1]).back()), theme::gold()))
+      << "a status that is no longer Active turns gold";
+}
+
 TEST_F(CommandDashboardTest, StatusIsGreenOnlyWhenExactlyActive) {
   store->apps = {product("A", "Active"), product("B", "Development"), product("C", "active"),
                  product("D", "Active ")};

@@ -103,11 +103,11 @@ TEST_F(KeyboardTest, ArrowKeysScrollTheSecurityFeed) {
   ASSERT_TRUE(tabTo(root().sidebarRow(Section::security)));
   person.press("Return");
   auto& feed = dynamic_cast<SecurityView&>(*root().screen());
-  ASSERT_TRUE(tabTo(feed.list()));
+  ASSERT_TRUE(tabTo(*feed.list()));
   EXPECT_TRUE(window->get_focus_visible());
   const double top = feed.get_vadjustment()->get_value();
   for (int i = 0; i < 40; ++i) person.press("Down");
-  EXPECT_TRUE(focusIsIn(feed.list()));
+  EXPECT_TRUE(focusIsIn(*feed.list()));
   EXPECT_GT(feed.get_vadjustment()->get_value(), top) << "the feed scrolled with the focus";
 }
 

@@ -22,6 +22,13 @@ void Person::click(Gtk::Widget& widget) {
   roundTrip();
 }
 
+void Person::scroll(Gtk::Widget& widget, int notches) {
+  support::pointTo(widget);
+  roundTrip();
+  support::turnWheel(notches);
+  roundTrip();
+}
+
 void Person::focus(Gtk::Window& window) {
   support::focus(window);
   roundTrip();

@@ -1,4 +1,8 @@
+#include <giomm/file.h>
 #include <gtkmm/icontheme.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "app/Section.h"
 #include "screens/Theme.h"
@@ -8,19 +12,52 @@ namespace velmora::testing {
 namespace {
 
 // Every symbol the screens draw, by the name the screens use.
-TEST(Symbols, EveryNameUsedHasAnIconInTheBundledSet) {
+std::vector<std::string_view> symbolNames() {
   std::vector<std::string_view> names = {
       "sterlingsign.circle.fill", "square.stack.3d.up.fill", "shield.lefthalf.filled",
       "checkmark.shield.fill",    "network.slash",           "doc.text.magnifyingglass"};
   for (Section section : Section::allCases()) names.push_back(section.icon());
+  return names;
+}
+
+TEST(Symbols, EveryNameUsedHasAnIconInTheBundledSet) {
   const auto icons = Gtk::IconTheme::get_for_display(Gdk::Display::get_default());
-  for (std::string_view name : names) {
+  for (std::string_view name : symbolNames()) {
     SCOPED_TRACE(std::string(name));
     const std::string_view icon = theme::iconName(name);
     ASSERT_FALSE(icon.empty());
     EXPECT_TRUE(icons->has_icon(std::string(icon)));
   }
   EXPECT_TRUE(theme::iconName("no.such.symbol").empty());
+}
+
+TEST(Symbols, EverySizeDrawnComesFromAPreRenderedSymbolicPicture) {
+  const auto icons = Gtk::IconTheme::get_for_display(Gdk::Display::get_default());
+  const int sizes[] = {theme::textSymbolSize, theme::emptyState.symbolSize};
+  for (std::string_view name : symbolNames()) {
+    for (int size : sizes) {
+      for (int scale : {1, 2}) {
+        SCOPED_TRACE(std::string(name) + " at " + std::to_string(size) + "x" +
+                     std::to_string(scale));
+        auto icon = icons->lookup_icon(std::string(theme::iconName(name)), size, scale);
+        ASSERT_TRUE(icon->get_file());
+        const std::string uri = icon->get_file()->get_uri();
+        EXPECT_TRUE(uri.ends_with(".symbolic.png")) << uri;
+        EXPECT_TRUE(icon->is_symbolic()) << "it takes the colour of its text";
+      }
+    }
+  }
+}
+
+using SymbolsInWindowTest = WindowTest;
+
+TEST_F(SymbolsInWindowTest, NoSectionLoadsAnSvgRenderer) {
+  for (Section section : Section::allCases()) open(section);
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream mapped;
+  mapped << maps.rdbuf();
+  EXPECT_EQ(mapped.str().find("librsvg"), std::string::npos)
+      << "drawing the symbols started the SVG loader";
 }
 
 }  // namespace

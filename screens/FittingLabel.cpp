@@ -1,0 +1,35 @@
+#include "screens/FittingLabel.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+FittingLabel::FittingLabel() : Glib::ObjectBase("VelmoraFittingLabel") {}
+
+void FittingLabel::lineSize(int& width, int& height) const {
+  auto layout = const_cast<FittingLabel*>(this)->create_pango_layout(get_text());
+  layout->get_pixel_size(width, height);
+}
+
+void FittingLabel::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum,
+                                 int& natural, int& minimumBaseline, int& naturalBaseline) const {
+  int lineWidth = 0, lineHeight = 0;
+  lineSize(lineWidth, lineHeight);
+  if (orientation == Gtk::Orientation::HORIZONTAL) {
+    // However narrow its room, a wrapping text needs about a character's width.
+    const int character = lineHeight / 2;
+    minimum = std::min(lineWidth, character);
+    natural = lineWidth;
+    minimumBaseline = naturalBaseline = -1;
+    return;
+  }
+  if (forSize < 0 || forSize >= lineWidth) {
+    minimum = natural = lineHeight;
+    minimumBaseline = naturalBaseline = -1;
+    return;
+  }
+  Gtk::Label::measure_vfunc(orientation, forSize, minimum, natural, minimumBaseline,
+                            naturalBaseline);
+}
+
+}  // namespace velmora

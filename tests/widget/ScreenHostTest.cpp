@@ -1,0 +1,186 @@
+#include <giomm/listmodel.h>
+#include <gtkmm/adjustment.h>
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+#include <gtkmm/listview.h>
+
+#include <functional>
+
+#include "screens/ApplicationsView.h"
+#include "screens/CommandDashboard.h"
+#include "screens/ReleasesView.h"
+#include "screens/SecurityView.h"
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+ProductApp product(std::string name) {
+  return ProductApp(std::move(name), "Tools", "1", "Active", {"Linux"}, "N/A", "Local");
+}
+
+std::vector<ProductApp> products(int count) {
+  std::vector<ProductApp> made;
+  for (int i = 0; i < count; ++i) made.push_back(product("Product " + std::to_string(i)));
+  return made;
+}
+
+// Every label's text under `widget`, shown or not: what a hidden screen would show.
+std::vector<std::string> allTexts(Gtk::Widget& widget) {
+  std::vector<std::string> texts;
+  for (Gtk::Widget* child = widget.get_first_child(); child; child = child->get_next_sibling()) {
+    if (auto* label = dynamic_cast<Gtk::Label*>(child)) texts.push_back(label->get_text());
+    auto deeper = allTexts(*child);
+    texts.insert(texts.end(), deeper.begin(), deeper.end());
+  }
+  return texts;
+}
+
+// How many products or events a screen has taken from the store, read without showing it.
+guint itemsOf(Gtk::Widget& list) {
+  GObject* model = nullptr;
+  g_object_get(list.gobj(), "model", &model, nullptr);
+  const guint count = g_list_model_get_n_items(G_LIST_MODEL(model));
+  g_object_unref(model);
+  return count;
+}
+
+struct KeptScreen {
+  Section section;
+  // What of the store the screen holds now, as a text to compare.
+  std::function<std::string(Gtk::Widget&)> holds;
+};
+
+const KeptScreen storeScreens[] = {
+    {Section::command,
+     [](Gtk::Widget& screen) { return allTexts(screen).at(0); }},  // the Tracked Products value
+    {Section::apps,
+     [](Gtk::Widget& screen) {
+       return std::to_string(itemsOf(dynamic_cast<ApplicationsView&>(screen).grid()));
+     }},
+    {Section::releases,
+     [](Gtk::Widget& screen) {
+       return std::to_string(itemsOf(*dynamic_cast<ReleasesView&>(screen).list()));
+     }},
+};
+
+using ScreenHostTest = WindowTest;
+
+TEST_F(ScreenHostTest, ASectionShownAgainIsTheSameScreenAtTheTopWithNoFocusInside) {
+  store->apps = products(500);
+  for (Section section : {Section::apps, Section::releases}) {
+    SCOPED_TRACE(std::string(section.rawValue()));
+    open(section);
+    Gtk::Widget* first = root().screen();
+    auto& scroll = dynamic_cast<Gtk::ScrolledWindow&>(*first);
+    person.scroll(scroll, 10);
+    ASSERT_GT(scroll.get_vadjustment()->get_value(), 0) << "the wheel scrolled the screen";
+    auto buttons = descendants<Gtk::Button>(scroll);
+    if (!buttons.empty()) person.click(*buttons.back());
+
+    open(Section::systems);
+    open(section);
+    EXPECT_EQ(root().screen(), first) << "kept, not built again";
+    EXPECT_EQ(scroll.get_vadjustment()->get_value(), 0);
+    Gtk::Widget* focus = window->get_focus();
+    EXPECT_FALSE(focus && focus->is_ancestor(scroll)) << "no focus inside the screen";
+  }
+}
+
+TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShownAgain) {
+  open(Section::apps);
+  open(Section::releases);
+  person.click(root().searchField());
+  person.type("zub");
+  open(Section::apps);
+  auto& grid = dynamic_cast<ApplicationsView&>(*root().screen());
+  ASSERT_EQ(grid.filtered().size(), 1u);
+  EXPECT_EQ(grid.filtered().front().name, "Zub");
+}
+
+TEST_F(ScreenHostTest, AHiddenScreenTakesNothingFromTheStoreUntilItIsShown) {
+  for (const KeptScreen& kept : storeScreens) {
+    SCOPED_TRACE(std::string(kept.section.rawValue()));
+    store = std::make_unique<VelmoraStore>();
+    delete window;
+    WindowTest::SetUp();
+    open(kept.section);
+    Gtk::Widget& screen = *root().screen();
+    const std::string before = kept.holds(screen);
+    open(Section::settings);
+
+    store->apps = products(3);
+    store->apps = products(4);
+    settle();
+    EXPECT_EQ(kept.holds(screen), before) << "a hidden screen does not read the store";
+
+    // What the screen holds when it is first mapped is what its first frame draws.
+    std::string atFirstFrame;
+    auto mapped = screen.signal_map().connect([&] { atFirstFrame = kept.holds(screen); });
+    open(kept.section);
+    mapped.disconnect();
+    EXPECT_EQ(root().screen(), &screen);
+    EXPECT_EQ(atFirstFrame, "4") << "the change is shown before the first frame";
+  }
+}
+
+TEST_F(ScreenHostTest, TheScreenInViewFollowsTheStoreInTheNextIdlePass) {
+  for (const KeptScreen& kept : storeScreens) {
+    SCOPED_TRACE(std::string(kept.section.rawValue()));
+    open(kept.section);
+    store->apps = products(7);
+    settle();
+    EXPECT_EQ(kept.holds(*root().screen()), "7");
+    store->apps = products(20);
+    settle();
+  }
+}
+
+TEST_F(ScreenHostTest, TheSecurityFeedShownAgainShowsEventsChangedWhileHidden) {
+  open(Section::security);
+  auto& feed = dynamic_cast<SecurityView&>(*root().screen());
+  ASSERT_EQ(itemsOf(*feed.list()), SecurityLine::firstEvent + store->securityEvents.get().size());
+  open(Section::command);
+  store->securityEvents = {};
+  settle();
+  open(Section::security);
+  EXPECT_EQ(itemsOf(*feed.list()), SecurityLine::firstEvent) << "the stance and heading alone";
+}
+
+TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
+  struct Case {
+    Section section;
+    // Keys that take the focus further into the list.
+    std::vector<const char*> onwards;
+  };
+  const Case cases[] = {{Section::apps, {"Right", "Right", "Right"}},
+                        {Section::releases, {"Tab", "Tab"}}};
+  person.focus(*window);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section.rawValue()));
+    open(c.section);
+    Gtk::Widget& list = *dynamic_cast<Screen&>(*root().screen()).list();
+    // What the row holding the focus shows; nothing when the focus is not in the list.
+    const auto focusedRow = [&] {
+      Gtk::Widget* row = window->get_focus();
+      while (row && row->get_parent() != &list) row = row->get_parent();
+      return row ? visibleTexts(*row) : std::vector<std::string>{};
+    };
+    const auto tabIn = [&] {
+      person.click(root().searchField());
+      person.press("Tab");
+      return focusedRow();
+    };
+    const auto first = tabIn();
+    ASSERT_FALSE(first.empty()) << "Tab goes from the search field into the list";
+    for (const char* key : c.onwards) person.press(key);
+    ASSERT_NE(focusedRow(), first);
+
+    open(Section::systems);
+    open(c.section);
+    EXPECT_EQ(tabIn(), first) << "the list forgot where the focus was";
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
