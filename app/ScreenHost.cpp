@@ -66,8 +66,21 @@ void ScreenHost::storeWillChange() {
   if (pending_.connected()) return;
   pending_ = Glib::signal_idle().connect([this] {
     refresh(kept_[current_]);
+    letGoOfHiddenScreens();
     return false;
   });
+}
+
+void ScreenHost::letGoOfHiddenScreens() {
+  // A hidden screen still holds the arrays it last read, and would keep a whole replaced
+  // catalogue alive for as long as it stays hidden. Dropping it costs nothing now; its next
+  // visit builds it afresh from the store as it is then.
+  for (std::size_t section = 0; section < kept_.size(); ++section) {
+    Kept& kept = kept_[section];
+    if (section == current_ || !kept.screen || kept.readAt == changes_) continue;
+    area_.remove(kept.screen->content());
+    kept = {};
+  }
 }
 
 void ScreenHost::refresh(Kept& kept) {

@@ -44,6 +44,7 @@ class ScreenHost {
   };
 
   void storeWillChange();
+  void letGoOfHiddenScreens();
   void refresh(Kept& kept);
   static void resetScroll(Screen& screen);
   static void watchListFocus(Kept& kept);

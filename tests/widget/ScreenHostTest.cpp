@@ -98,29 +98,24 @@ TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShownAgain) 
   EXPECT_EQ(grid.filtered().front().name, "Zub");
 }
 
-TEST_F(ScreenHostTest, AHiddenScreenTakesNothingFromTheStoreUntilItIsShown) {
+TEST_F(ScreenHostTest, AHiddenScreenKeepsNoReplacedProductsAliveAndShowsTheNewOnesFirst) {
   for (const KeptScreen& kept : storeScreens) {
     SCOPED_TRACE(std::string(kept.section.rawValue()));
     store = std::make_unique<VelmoraStore>();
     delete window;
     WindowTest::SetUp();
+    store->apps = products(2);
     open(kept.section);
-    Gtk::Widget& screen = *root().screen();
-    const std::string before = kept.holds(screen);
     open(Section::settings);
 
+    const std::weak_ptr<const std::vector<ProductApp>> replaced = store->apps.shared();
     store->apps = products(3);
     store->apps = products(4);
     settle();
-    EXPECT_EQ(kept.holds(screen), before) << "a hidden screen does not read the store";
+    EXPECT_TRUE(replaced.expired()) << "the hidden screen keeps the replaced products alive";
 
-    // What the screen holds when it is first mapped is what its first frame draws.
-    std::string atFirstFrame;
-    auto mapped = screen.signal_map().connect([&] { atFirstFrame = kept.holds(screen); });
     open(kept.section);
-    mapped.disconnect();
-    EXPECT_EQ(root().screen(), &screen);
-    EXPECT_EQ(atFirstFrame, "4") << "the change is shown before the first frame";
+    EXPECT_EQ(kept.holds(*root().screen()), "4") << "shown again, it shows the store as it is";
   }
 }
 

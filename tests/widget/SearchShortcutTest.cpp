@@ -44,7 +44,7 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
        [](RootView& root) { return &root.sidebarRow(Section::revenue); }},
       {"a button on the screen", Section::releases, firstButtonOnScreen},
       {"the security feed", Section::security,
-       [](RootView& root) { return &dynamic_cast<SecurityView&>(*root.screen()).list(); }},
+       [](RootView& root) { return dynamic_cast<SecurityView&>(*root.screen()).list(); }},
       {"the grid", Section::apps,
        [](RootView& root) { return &dynamic_cast<ApplicationsView&>(*root.screen()).grid(); }},
       {"the search field itself", Section::apps,
