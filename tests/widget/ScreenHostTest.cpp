@@ -132,14 +132,14 @@ TEST_F(ScreenHostTest, TheScreenInViewFollowsTheStoreInTheNextIdlePass) {
 }
 
 TEST_F(ScreenHostTest, TheSecurityFeedShownAgainShowsEventsChangedWhileHidden) {
+  const auto feed = [this] { return dynamic_cast<SecurityView&>(*root().screen()).list(); };
   open(Section::security);
-  auto& feed = dynamic_cast<SecurityView&>(*root().screen());
-  ASSERT_EQ(itemsOf(*feed.list()), SecurityLine::firstEvent + store->securityEvents.get().size());
+  ASSERT_EQ(itemsOf(*feed()), SecurityLine::firstEvent + store->securityEvents.get().size());
   open(Section::command);
   store->securityEvents = {};
   settle();
   open(Section::security);
-  EXPECT_EQ(itemsOf(*feed.list()), SecurityLine::firstEvent) << "the stance and heading alone";
+  EXPECT_EQ(itemsOf(*feed()), SecurityLine::firstEvent) << "the stance and heading alone";
 }
 
 TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
