@@ -7,8 +7,16 @@ namespace velmora {
 FittingLabel::FittingLabel() : Glib::ObjectBase("VelmoraFittingLabel") {}
 
 void FittingLabel::lineSize(int& width, int& height) const {
-  auto layout = const_cast<FittingLabel*>(this)->create_pango_layout(get_text());
-  layout->get_pixel_size(width, height);
+  auto* self = const_cast<FittingLabel*>(this);
+  const Pango::FontDescription font = self->get_pango_context()->get_font_description();
+  const Glib::ustring text = get_text();
+  if (!measuredFont_.gobj() || text.raw() != measuredText_ || !(font == measuredFont_)) {
+    self->create_pango_layout(text)->get_pixel_size(lineWidth_, lineHeight_);
+    measuredText_ = text.raw();
+    measuredFont_ = font;
+  }
+  width = lineWidth_;
+  height = lineHeight_;
 }
 
 void FittingLabel::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum,

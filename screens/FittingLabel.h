@@ -1,6 +1,9 @@
 #pragma once
 
 #include <gtkmm/label.h>
+#include <pangomm/fontdescription.h>
+
+#include <string>
 
 namespace velmora {
 
@@ -17,8 +20,14 @@ class FittingLabel : public Gtk::Label {
                      int& minimumBaseline, int& naturalBaseline) const override;
 
  private:
-  // The text's size on one line, in the label's font.
+  // The text's size on one line, in the label's font, laid out again only when the text or the
+  // font has changed: GTK asks for several sizes of each label in a frame.
   void lineSize(int& width, int& height) const;
+
+  mutable std::string measuredText_;
+  mutable Pango::FontDescription measuredFont_;
+  mutable int lineWidth_ = 0;
+  mutable int lineHeight_ = 0;
 };
 
 }  // namespace velmora
