@@ -19,8 +19,6 @@
 namespace velmora::bench {
 namespace {
 
-constexpr int windowWidth = 1120;
-constexpr int windowHeight = 720;
 // Long enough for the frame clock to go idle, so a measurement never waits for the previous
 // frame's slot.
 constexpr int restMilliseconds = 60;
@@ -38,7 +36,7 @@ void useCatalogue(VelmoraStore& store, std::size_t size) {
 
 MainWindow& openWindow(VelmoraStore& store) {
   auto* window = new MainWindow(store);
-  window->set_default_size(windowWidth, windowHeight);
+  window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
   window->present();
   support::pause(restMilliseconds * 4);
   return *window;

@@ -11,6 +11,7 @@
 #include "app/VelmoraApp.h"
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
+#include "screens/ThemeMetrics.h"
 #include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
@@ -18,8 +19,6 @@
 namespace velmora::bench {
 namespace {
 
-constexpr int velmoraWidth = 1120;
-constexpr int velmoraHeight = 720;
 constexpr int restMilliseconds = 60;
 
 struct FirstFrame {
@@ -61,7 +60,7 @@ int probeBareStartup() {
   app->signal_activate().connect([&app] {
     auto* window = new Gtk::Window;
     // Velmora's size, so both paint the same area.
-    window->set_default_size(velmoraWidth, velmoraHeight);
+    window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
     window->set_child(*Gtk::make_managed<Gtk::Label>("Velmora"));
     app->add_window(*window);
     window->signal_hide().connect([window] { delete window; }, true);
@@ -74,7 +73,7 @@ int probeBareTyping(int rounds) {
   gtk_init();
   Gtk::init_gtkmm_internals();
   auto* window = new Gtk::Window;
-  window->set_default_size(velmoraWidth, velmoraHeight);
+  window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
   auto& column = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
   auto& field = *Gtk::make_managed<Gtk::Entry>();
   column.append(field);

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/Settle.h"
+
 namespace velmora::support {
 namespace {
 
@@ -49,6 +51,37 @@ void strokeSymbol(KeySym symbol, bool control, bool shift) {
   if (shift) key(shiftKey, false);
   if (control) key(controlKey, false);
   XFlush(display);
+}
+
+// Keysyms above this carry a Unicode code point in their low bits.
+constexpr KeySym unicodeKeysyms = 0x1000000;
+// Latin-1 characters are their own keysyms.
+constexpr gunichar lastLatin1 = 0xff;
+
+// A key code with nothing on it, to lend to one character at a time.
+KeyCode spareKey(Display* display) {
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(display, &first, &last);
+  KeySym* map =
+      XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+  KeyCode spare = 0;
+  for (int code = last; code >= first && spare == 0; --code) {
+    bool empty = true;
+    for (int level = 0; level < perKey; ++level) {
+      empty = empty && map[(code - first) * perKey + level] == NoSymbol;
+    }
+    if (empty) spare = static_cast<KeyCode>(code);
+  }
+  XFree(map);
+  if (spare == 0) throw std::runtime_error("the keyboard has no spare key to type with");
+  return spare;
+}
+
+void bind(KeyCode code, KeySym symbol) {
+  // The same symbol with and without Shift, so no modifier state changes the character.
+  KeySym levels[] = {symbol, symbol};
+  XChangeKeyboardMapping(xDisplay(), code, 2, levels, 1);
+  XSync(xDisplay(), False);
 }
 
 }  // namespace
@@ -111,6 +144,17 @@ void strokeCharacter(char character) {
   if (c < 0x20 || c > 0x7e) throw std::runtime_error("only printable ASCII is typed; paste others");
   // Latin-1 keysyms are the characters' own code points.
   strokeSymbol(static_cast<KeySym>(c), false, false);
+}
+
+void strokeUnicode(gunichar character) {
+  // The spare key stays bound to the last character typed on it, which no layout uses.
+  static const KeyCode spare = spareKey(xDisplay());
+  bind(spare, character <= lastLatin1 ? character : unicodeKeysyms | character);
+  // GTK reads the new key map from the server's notice before the key arrives.
+  settle();
+  key(spare, true);
+  key(spare, false);
+  XFlush(xDisplay());
 }
 
 void focus(Gtk::Window& window) {

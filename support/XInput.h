@@ -27,6 +27,10 @@ void turnWheel(int notches);
 void strokeKey(std::string_view keyName, bool control = false, bool shift = false);
 // Types one printable ASCII character.
 void strokeCharacter(char character);
+// Types any other character (İ, ı, ß, ẞ) on a spare key bound to it for its one stroke, the way
+// xdotool types, so a field gets a key press rather than a paste. The caller settles between
+// strokes, so that GTK has read each new binding before its key arrives.
+void strokeUnicode(gunichar character);
 
 // Brings a window forward and gives it the keyboard, as a window manager does.
 void focus(Gtk::Window& window);

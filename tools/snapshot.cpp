@@ -21,8 +21,8 @@
 namespace {
 
 struct Options {
-  int width = 1120;
-  int height = 720;
+  int width = velmora::theme::window.minimumWidth;
+  int height = velmora::theme::window.minimumHeight;
   std::string section = "Command";
   std::string search;
   double scale = 1;

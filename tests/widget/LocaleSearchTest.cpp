@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "screens/ApplicationsView.h"
-#include "tests/widget/AnyTextKeyboard.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -39,7 +38,7 @@ class LocaleSearchTest : public WindowTest {
   std::vector<std::string> found(std::string_view typed) {
     person.click(root().searchField());
     while (!root().searchField().get_text().empty()) person.press("BackSpace");
-    typeAnyText(person, typed);
+    person.type(typed);
     EXPECT_EQ(root().search().raw(), std::string(typed)) << "the field got every key";
     std::vector<std::string> names;
     for (const ProductApp& app : dynamic_cast<ApplicationsView&>(*root().screen()).filtered()) {

@@ -35,8 +35,13 @@ void Person::focus(Gtk::Window& window) {
 }
 
 void Person::type(std::string_view text) {
-  for (char c : text) {
-    support::strokeCharacter(c);
+  const Glib::ustring characters{std::string(text)};
+  for (auto at = characters.begin(); at != characters.end(); ++at) {
+    if (*at >= ' ' && *at <= '~') {
+      support::strokeCharacter(static_cast<char>(*at));
+    } else {
+      support::strokeUnicode(*at);
+    }
     roundTrip();
   }
 }

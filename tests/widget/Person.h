@@ -22,7 +22,8 @@ class Person {
   void scroll(Gtk::Widget& widget, int notches);
   // Brings a window forward and gives it the keyboard, as a window manager does.
   void focus(Gtk::Window& window);
-  // Types printable ASCII through the keyboard.
+  // Types UTF-8 text key by key: ASCII on its own keys, any other character on a spare key
+  // bound to it for its stroke.
   void type(std::string_view text);
   // Puts any text into a field at its cursor, as pasting from the clipboard does.
   void paste(Gtk::Editable& field, std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "screens/ApplicationsView.h"
 #include "screens/SecurityView.h"
+#include "screens/ThemeMetrics.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -86,7 +87,7 @@ TEST_F(SearchShortcutTest, TypingAfterItGoesIntoTheSearchField) {
 
 TEST_F(SearchShortcutTest, WorksInEveryWindowOnItsOwnField) {
   auto other = std::make_unique<MainWindow>(*store);
-  other->set_default_size(1120, 720);
+  other->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
   other->present();
   settle();
   RootView& otherRoot = other->rootView();
