@@ -20,10 +20,10 @@ Glib::ustring joined(const std::vector<std::string>& platforms) {
 
 }  // namespace
 
-ApplicationTile::ApplicationTile() : Gtk::Box(Gtk::Orientation::VERTICAL, theme::grid.tileSpacing) {
+ApplicationTile::ApplicationTile()
+    : Glib::ObjectBase("VelmoraApplicationTile"),
+      ItemBox(Role::gridCell, Gtk::Orientation::VERTICAL, theme::grid.tileSpacing) {
   add_css_class("vm-tile");
-  // The design's narrowest column; the grid shares out whatever width is left.
-  set_size_request(theme::grid.minimumColumnWidth, -1);
   platforms_ = &views::fittingText({}, {"vm-caption", "vm-secondary"});
   append(headRow());
   append(detailRow());
@@ -51,6 +51,8 @@ Gtk::Widget& ApplicationTile::detailRow() {
 }
 
 void ApplicationTile::show(const ProductApp& app) {
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 app.name.c_str(), -1);
   initial_->set_text(firstCharacter(app.name));
   name_->set_text(app.name);
   category_->set_text(app.category);

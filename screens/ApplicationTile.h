@@ -1,15 +1,16 @@
 #pragma once
 
-#include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
 #include "model/ProductApp.h"
+#include "screens/ItemBox.h"
 
 namespace velmora {
 
 // One product in the Applications grid: its initial badge, name, category and status, then its
-// version, revenue and security status, then its platforms.
-class ApplicationTile : public Gtk::Box {
+// version, revenue and security status, then its platforms. The keyboard can reach it, and a
+// screen reader names it after its product.
+class ApplicationTile : public ItemBox {
  public:
   ApplicationTile();
 

@@ -1,12 +1,11 @@
 #include "screens/ApplicationsView.h"
 
 #include <glibmm/main.h>
-#include <gtkmm/noselection.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "screens/ApplicationTile.h"
-#include "screens/RowFactory.h"
 #include "screens/Theme.h"
 
 namespace velmora {
@@ -15,25 +14,14 @@ namespace {
 // Products folded per idle pass: about a millisecond of work, well inside a frame.
 constexpr std::size_t foldSlice = 4096;
 
-Glib::RefPtr<Gtk::ListItemFactory> tileFactory() {
-  return rowFactory<ApplicationTile, ProductItem>([](ApplicationTile& tile,
-                                                     const ProductItem& product) {
-    tile.show(product.app());
-    // GTK 4.8 names a grid cell after its widget type; a screen reader should say the
-    // product.
-    gtk_accessible_update_property(GTK_ACCESSIBLE(tile.get_parent()->gobj()),
-                                   GTK_ACCESSIBLE_PROPERTY_LABEL, product.app().name.c_str(), -1);
-  });
-}
-
 }  // namespace
 
 ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
-    : store_(store), search_(std::move(search)), products_(ProductList::create()) {
-  grid_ = Gtk::make_managed<Gtk::GridView>(Gtk::NoSelection::create(products_), tileFactory());
-  grid_->set_min_columns(1);
-  grid_->add_css_class("vm-grid");
-  set_child(*grid_);
+    : store_(store), search_(std::move(search)) {
+  grid_ = &LazyList::of<ApplicationTile>(
+      *this, {theme::grid.spacing, theme::grid.minimumColumnWidth, theme::grid.spacing},
+      [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
+  setContent(*grid_);
   reload();
 }
 
@@ -41,14 +29,8 @@ ApplicationsView::~ApplicationsView() {
   folding_.disconnect();
 }
 
-void ApplicationsView::size_allocate_vfunc(int width, int height, int baseline) {
-  // As many columns as fit, and no more: GTK keeps tiles alive for thirty rows of the
-  // maximum column count, so a generous maximum builds thousands of tiles no one sees.
-  const int fitting = (width - 2 * theme::screenPadding + theme::grid.spacing) /
-                      (theme::grid.minimumColumnWidth + theme::grid.spacing);
-  const auto columns = static_cast<guint>(std::max(1, fitting));
-  if (grid_->get_max_columns() != columns) grid_->set_max_columns(columns);
-  ScreenScroll::size_allocate_vfunc(width, height, baseline);
+const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {
+  return (*index_->catalogue())[shown_[position]];
 }
 
 void ApplicationsView::setSearch(const Glib::ustring& search) {
@@ -61,19 +43,29 @@ void ApplicationsView::setSearch(const Glib::ustring& search) {
 
 std::vector<ProductApp> ApplicationsView::filtered() const {
   std::vector<ProductApp> shown;
-  for (std::size_t index : products_->shown()) shown.push_back(products_->catalogue()[index]);
+  for (std::size_t position = 0; position < shown_.size(); ++position) {
+    shown.push_back(shownProduct(position));
+  }
   return shown;
 }
 
 void ApplicationsView::reload() {
   index_ = ProductSearchIndex::shared(store_.apps.shared());
-  products_->setCatalogue(index_->catalogue());
+  // Products of the old catalogue are not those of the new one, even where they look alike.
+  shown_.clear();
   refilter();
   foldWhileIdle();
 }
 
 void ApplicationsView::refilter() {
-  products_->show(index_->filter(search_.raw()));
+  const std::vector<std::size_t> before = std::exchange(shown_, index_->filter(search_.raw()));
+  // A product still shown keeps its tile, wherever it moves to.
+  grid_->setCount(shown_.size(), [&](std::size_t position) -> std::optional<std::size_t> {
+    if (position >= before.size()) return std::nullopt;
+    const auto at = std::lower_bound(shown_.begin(), shown_.end(), before[position]);
+    if (at == shown_.end() || *at != before[position]) return std::nullopt;
+    return static_cast<std::size_t>(at - shown_.begin());
+  });
 }
 
 void ApplicationsView::foldWhileIdle() {

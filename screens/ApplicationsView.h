@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtkmm/gridview.h>
-
 #include <memory>
 
 #include "model/ProductFilter.h"
 #include "model/VelmoraStore.h"
-#include "screens/ProductList.h"
+#include "screens/LazyList.h"
 #include "screens/ScreenScroll.h"
 
 namespace velmora {
@@ -18,7 +16,7 @@ class ApplicationsView : public ScreenScroll {
   ApplicationsView(VelmoraStore& store, Glib::ustring search);
   ~ApplicationsView() override;
 
-  // Refilters the grid in place: tiles keep their identity and the scroll position stays.
+  // Refilters the grid in place; the scroll position stays.
   void setSearch(const Glib::ustring& search) override;
   // Reads the catalogue again.
   void reload() override;
@@ -27,12 +25,10 @@ class ApplicationsView : public ScreenScroll {
 
   // The products shown, in store order.
   std::vector<ProductApp> filtered() const;
-  Gtk::GridView& grid() { return *grid_; }
-
- protected:
-  void size_allocate_vfunc(int width, int height, int baseline) override;
+  LazyList& grid() { return *grid_; }
 
  private:
+  const ProductApp& shownProduct(std::size_t position) const;
   void refilter();
   // Folds the catalogue for searching a slice at a time while the window is idle, so the first
   // keystroke finds it done and no frame waits for all of it.
@@ -40,10 +36,11 @@ class ApplicationsView : public ScreenScroll {
 
   VelmoraStore& store_;
   Glib::ustring search_;
-  Glib::RefPtr<ProductList> products_;
   std::shared_ptr<ProductSearchIndex> index_;
+  // Indices into the index's catalogue, ascending.
+  std::vector<std::size_t> shown_;
   sigc::connection folding_;
-  Gtk::GridView* grid_ = nullptr;
+  LazyList* grid_ = nullptr;
 };
 
 }  // namespace velmora

@@ -7,8 +7,19 @@
 #include "screens/WidthFrame.h"
 
 namespace velmora {
+namespace {
 
-ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
+void classInit(void* widgetClass, void*) {
+  gtk_widget_class_set_accessible_role(GTK_WIDGET_CLASS(widgetClass),
+                                       GTK_ACCESSIBLE_ROLE_LIST_ITEM);
+}
+
+}  // namespace
+
+ReleaseRow::ReleaseRow()
+    : Glib::ObjectBase("VelmoraReleaseRow"),
+      Glib::ExtraClassInit(classInit),
+      Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
   add_css_class("vm-release-row");
   name_ = &views::fittingText({}, {"vm-semibold"});
   version_ = &views::fittingText({}, {"vm-gold"});
@@ -25,6 +36,8 @@ ReleaseRow::ReleaseRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::default
 }
 
 void ReleaseRow::show(const ProductApp& app) {
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 app.name.c_str(), -1);
   name_->set_text(app.name);
   version_->set_text(views::versionText(app.version));
   status_->set_text(app.status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glibmm/extraclassinit.h>
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
@@ -10,7 +11,7 @@ namespace velmora {
 
 // One product on the Releases screen: its name in a fixed column, its version, its status and
 // its release button.
-class ReleaseRow : public Gtk::Box {
+class ReleaseRow : public Glib::ExtraClassInit, public Gtk::Box {
  public:
   ReleaseRow();
 

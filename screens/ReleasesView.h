@@ -1,9 +1,7 @@
 #pragma once
 
-#include <gtkmm/listview.h>
-
 #include "model/VelmoraStore.h"
-#include "screens/ProductList.h"
+#include "screens/LazyList.h"
 #include "screens/ScreenScroll.h"
 
 namespace velmora {
@@ -14,13 +12,15 @@ class ReleasesView : public ScreenScroll {
  public:
   explicit ReleasesView(VelmoraStore& store);
 
-  Gtk::Widget* list() override { return list_; }
+  Gtk::Widget* list() override { return rows_; }
   void reload() override;
+
+  LazyList& rows() { return *rows_; }
 
  private:
   VelmoraStore& store_;
-  Glib::RefPtr<ProductList> products_;
-  Gtk::ListView* list_ = nullptr;
+  std::shared_ptr<const std::vector<ProductApp>> catalogue_;
+  LazyList* rows_ = nullptr;
 };
 
 }  // namespace velmora

@@ -7,8 +7,7 @@
 namespace velmora {
 
 // The vertical scroll view every screen sits in, its content 22 in from every edge. It never
-// scrolls sideways. Screens that are lists set the list as the child themselves and pad it in
-// the stylesheet, so the list scrolls its own rows.
+// scrolls sideways.
 class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
  public:
   ScreenScroll();

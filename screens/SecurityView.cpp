@@ -1,25 +1,39 @@
 #include "screens/SecurityView.h"
 
-#include <gtkmm/noselection.h>
-
-#include "screens/RowFactory.h"
-#include "screens/SecurityLineRow.h"
+#include "screens/Card.h"
+#include "screens/EventRow.h"
+#include "screens/Metric.h"
+#include "screens/Theme.h"
+#include "screens/Views.h"
 
 namespace velmora {
+namespace {
 
-SecurityView::SecurityView(VelmoraStore& store)
-    : store_(store), lines_(SecurityFeedList::create()) {
-  list_ = Gtk::make_managed<Gtk::ListView>(
-      Gtk::NoSelection::create(lines_),
-      rowFactory<SecurityLineRow, SecurityLine>(
-          [](SecurityLineRow& row, const SecurityLine& line) { row.show(line); }));
-  list_->add_css_class("vm-security-list");
-  set_child(*list_);
+Gtk::Widget& stanceRow() {
+  return metricRow({
+      &metric("checkmark.shield.fill", "0", "Verified Breaches", "no verified breach data"),
+      &metric("network.slash", "Local", "Feed", "external telemetry not connected"),
+      &metric("doc.text.magnifyingglass", "Evidence First", "Policy", "events \u2260 compromise"),
+  });
+}
+
+}  // namespace
+
+SecurityView::SecurityView(VelmoraStore& store) : store_(store) {
+  // The events are the card's rows, spaced as the card spaces its content.
+  events_ = &LazyList::of<EventRow>(
+      *this, {theme::card.spacing},
+      [this](EventRow& row, std::size_t position) { row.show((*feed_)[position]); });
+  setContent(views::vstack(
+      theme::security.spacing,
+      {&stanceRow(),
+       &card("Security events", "Only observed evidence should be escalated", {events_})}));
   reload();
 }
 
 void SecurityView::reload() {
-  lines_->setFeed(store_.securityEvents.shared());
+  feed_ = store_.securityEvents.shared();
+  events_->setCount(feed_->size());
 }
 
 }  // namespace velmora

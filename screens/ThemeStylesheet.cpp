@@ -21,8 +21,7 @@ struct Length {
   double value;
 };
 
-// The lengths the stylesheet names. A list whose rows are spaced apart insets itself by the
-// screen padding less half the spacing, and gives each row half the spacing as a margin.
+// The lengths the stylesheet names.
 constexpr Length lengths[] = {
     {"divider-thickness", dividerThickness},
     {"screen-padding", screenPadding},
@@ -36,23 +35,17 @@ constexpr Length lengths[] = {
     {"search-padding-horizontal", topBar.searchPaddingHorizontal},
     {"search-radius", topBar.searchRadius},
     {"status-dot-size", topBar.statusDotSize},
-    {"card-spacing", card.spacing},
     {"card-padding", card.padding},
     {"card-radius", card.radius},
     {"metric-padding", metric.padding},
     {"metric-radius", metric.radius},
     {"empty-state-padding", emptyState.padding},
-    {"grid-inset", screenPadding - grid.spacing / 2.0},
-    {"grid-cell-margin", grid.spacing / 2.0},
     {"tile-padding", grid.tilePadding},
     {"tile-radius", grid.tileRadius},
-    {"tile-stroke-width", grid.tileStrokeWidth},
+    {"tile-stroke-half", grid.tileStrokeWidth / 2.0},
     {"badge-size", grid.badgeSize},
     {"badge-radius", grid.badgeRadius},
-    {"security-spacing", security.spacing},
     {"event-padding-vertical", security.eventPaddingVertical},
-    {"release-list-inset", screenPadding - releases.spacing / 2.0},
-    {"release-row-margin", releases.spacing / 2.0},
     {"release-row-padding", releases.rowPadding},
     {"release-row-radius", releases.rowRadius},
     {"system-row-padding", systems.rowPadding},

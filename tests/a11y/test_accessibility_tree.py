@@ -57,24 +57,37 @@ class AccessibilityTreeTest(AppTestCase):
 
     def test_each_open_release_button_is_told_apart_by_its_product(self):
         frame = self.only_frame()
-        self.open_section(frame, "Releases", self.app.x_windows()[0])
-        buttons = eventually(
-            lambda: [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                     and a.name == "Open Release"],
-            "the release buttons")
-        self.assertEqual(len(buttons), 20)
-        products = []
-        for button in buttons:
-            described_by = [r for r in button.getRelationSet()
-                            if r.getRelationType() == pyatspi.RELATION_DESCRIBED_BY]
-            self.assertEqual(len(described_by), 1)
-            target = described_by[0].getTarget(0)
-            self.assertEqual(target.getRole(), pyatspi.ROLE_LABEL)
-            self.assertEqual(button.description, target.name)
-            products.append(target.name)
+        window = self.app.x_windows()[0]
+        self.open_section(frame, "Releases", window)
+
+        def release_buttons():
+            return [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                    and a.name == "Open Release" and has_state(a, pyatspi.STATE_VISIBLE)]
+
+        def products_of(buttons):
+            products = []
+            for button in buttons:
+                described_by = [r for r in button.getRelationSet()
+                                if r.getRelationType() == pyatspi.RELATION_DESCRIBED_BY]
+                self.assertEqual(len(described_by), 1)
+                target = described_by[0].getTarget(0)
+                self.assertEqual(target.getRole(), pyatspi.ROLE_LABEL)
+                self.assertEqual(button.description, target.name)
+                products.append(target.name)
+            return products
+
+        buttons = eventually(release_buttons, "the release buttons")
+        # Only the rows in view are built, and each button says whose it is.
+        self.assertLess(len(buttons), 20)
+        products = products_of(buttons)
         self.assertEqual(products[:3], ["Velmora", "The Marrowby", "Zub"])
-        self.assertEqual(products[-1], "Sagewick")
-        self.assertEqual(len(set(products)), 20)
+        self.assertEqual(len(set(products)), len(products))
+
+        # The keyboard takes the reader to the last row, and its button names its product.
+        self.app.click(buttons[0], window)
+        xdotool("key", "End")
+        eventually(lambda: products_of(release_buttons())[-1:] == ["Sagewick"],
+                   "the last row's button")
 
     def test_every_section_reads_as_text_with_its_symbols_hidden(self):
         frame = self.only_frame()

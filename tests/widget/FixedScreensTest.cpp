@@ -1,3 +1,4 @@
+#include <gtkmm/adjustment.h>
 #include <gtkmm/button.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
@@ -17,15 +18,11 @@ class ScreensTest : public WindowTest {
  protected:
   Gtk::Widget& screen() { return *root().screen(); }
 
-  // The texts of the Security card, heading first, line by line.
-  std::vector<std::string> cardTexts() {
-    std::vector<std::string> texts;
-    for (Gtk::Widget* line : withStyle("vm-card-line")) {
-      const auto lineTexts = visibleTexts(*line);
-      texts.insert(texts.end(), lineTexts.begin(), lineTexts.end());
-    }
-    return texts;
-  }
+  // The texts of the Security card, heading first, row by row.
+  std::vector<std::string> cardTexts() { return visibleTexts(*withStyle("vm-card").at(0)); }
+
+  // The Security screen's three stance tiles.
+  Gtk::Widget& stanceRow() { return *withStyle("vm-metric").at(0)->get_parent(); }
 
   std::vector<Gtk::Widget*> withStyle(const char* style) {
     std::vector<Gtk::Widget*> found;
@@ -48,7 +45,7 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
                                            "Evidence First",
                                            "Policy",
                                            "events \u2260 compromise"};
-  EXPECT_EQ(visibleTexts(*withStyle("vm-stance-line").at(0)), stance);
+  EXPECT_EQ(visibleTexts(stanceRow()), stance);
   EXPECT_EQ(
       cardTexts(),
       (std::vector<std::string>{
@@ -60,8 +57,7 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
                            SecurityEvent(now, "B", Severity::medium, "Same", "Local"),
                            SecurityEvent(now, "C", Severity::high, "Third", "Local")};
   settle();
-  EXPECT_EQ(visibleTexts(*withStyle("vm-stance-line").at(0)), stance)
-      << "the tiles never follow the data";
+  EXPECT_EQ(visibleTexts(stanceRow()), stance) << "the tiles never follow the data";
   EXPECT_EQ(cardTexts(), (std::vector<std::string>{
                              "Security events", "Only observed evidence should be escalated",
                              "Same", "Critical", "Same", "Medium", "Third", "High"}));
@@ -78,10 +74,10 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
                                                    "Only observed evidence should be escalated"}));
 }
 
-// The card's lines are laid out by a list, yet read as one card: one panel with no gap, rounded
-// only at its top and bottom, rows spaced as in a card, the stance the screen's spacing above it,
-// all the screen padding in from the edges.
-TEST_F(ScreensTest, SecurityCardIsOnePanel) {
+// The events are the card's own rows: one panel, the stance the screen's spacing above it, the
+// rows spaced as the card spaces its content, each as tall as its padding and its text, all the
+// screen padding in from the edges.
+TEST_F(ScreensTest, SecurityCardHoldsTheEventsAsItsRows) {
   open(Section::security);
   for (std::size_t events : {0u, 1u, 3u}) {
     SCOPED_TRACE(events);
@@ -89,35 +85,30 @@ TEST_F(ScreensTest, SecurityCardIsOnePanel) {
         events,
         SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "Event", "Local"));
     settle();
-    const auto lines = withStyle("vm-card-line");
-    ASSERT_EQ(lines.size(), events + 1);
-    const auto stance = boundsInWindow(*withStyle("vm-stance-line").at(0));
     const auto screenBounds = boundsInWindow(screen());
+    const auto stance = boundsInWindow(stanceRow());
     EXPECT_EQ(stance.origin.y - screenBounds.origin.y, theme::screenPadding);
     EXPECT_EQ(stance.origin.x - screenBounds.origin.x, theme::screenPadding);
-    auto stanceTiles = withStyle("vm-metric");
-    const auto lastTile = boundsInWindow(*stanceTiles.back());
-    EXPECT_EQ(boundsInWindow(*lines.front()).origin.y - (lastTile.origin.y + lastTile.size.height),
-              theme::security.spacing);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const auto line = boundsInWindow(*lines[i]);
-      EXPECT_EQ(line.origin.x, stance.origin.x);
-      EXPECT_EQ(line.size.width, stance.size.width);
-      if (i > 0) {
-        const auto above = boundsInWindow(*lines[i - 1]);
-        EXPECT_EQ(line.origin.y, above.origin.y + above.size.height) << "a gap in the panel";
-      }
-      EXPECT_EQ(lines[i]->has_css_class("vm-card-opens"), i == 0);
-      EXPECT_EQ(lines[i]->has_css_class("vm-card-closes"), i + 1 == lines.size());
-    }
+    const auto card = boundsInWindow(*withStyle("vm-card").at(0));
+    EXPECT_EQ(card.origin.y - (stance.origin.y + stance.size.height), theme::security.spacing);
+    EXPECT_EQ(card.origin.x, stance.origin.x);
+    EXPECT_EQ(card.size.width, stance.size.width);
+
+    const auto subtitle = boundsInWindow(*descendants<Gtk::Label>(*withStyle("vm-card").at(0))[1]);
     const auto rows = withStyle("vm-event-row");
     ASSERT_EQ(rows.size(), events);
-    if (events > 0) {
-      const auto subtitle = boundsInWindow(*descendants<Gtk::Label>(*lines.front()).back());
-      EXPECT_EQ(boundsInWindow(*rows.front()).origin.y - (subtitle.origin.y + subtitle.size.height),
-                theme::card.spacing);
-      EXPECT_EQ(boundsInWindow(*rows.front()).origin.x - stance.origin.x, theme::card.padding);
+    float above = subtitle.origin.y + subtitle.size.height;
+    for (Gtk::Widget* row : rows) {
+      const auto bounds = boundsInWindow(*row);
+      EXPECT_EQ(bounds.origin.y - above, theme::card.spacing);
+      EXPECT_EQ(bounds.origin.x - card.origin.x, theme::card.padding);
+      EXPECT_EQ(bounds.size.width, card.size.width - 2 * theme::card.padding);
+      const auto summary = boundsInWindow(*descendants<Gtk::Label>(*row).at(0));
+      EXPECT_EQ(bounds.size.height, summary.size.height + 2 * theme::security.eventPaddingVertical);
+      above = bounds.origin.y + bounds.size.height;
     }
+    EXPECT_EQ(card.origin.y + card.size.height - above, theme::card.padding)
+        << "the card ends its padding below its last row";
   }
 }
 
@@ -138,13 +129,12 @@ TEST_F(ScreensTest, SecurityBuildsOnlyTheLinesInView) {
   settle();
   const auto rows = withStyle("vm-event-row");
   EXPECT_LT(rows.size(), 200u);
-  EXPECT_EQ(visibleTexts(*withStyle("vm-card-closes").at(0)),
+  EXPECT_EQ(visibleTexts(*view.events().cells().back()),
             (std::vector<std::string>{"Event 99999", "High"}))
-      << "the last event closes the card";
+      << "the last event ends the list";
 }
 
-// The lines that stay across a change of feed (the stance, and the heading while the card keeps
-// rows) must not keep the feed they were first shown with.
+// The screen, kept across a change of feed, must not keep the feed it first showed.
 TEST_F(ScreensTest, SecurityLetsAReplacedFeedGo) {
   open(Section::security);
   const std::weak_ptr<const std::vector<SecurityEvent>> shown = store->securityEvents.shared();
@@ -152,7 +142,7 @@ TEST_F(ScreensTest, SecurityLetsAReplacedFeedGo) {
       3, SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "New", "Local"));
   settle();
   EXPECT_EQ(cardTexts().at(2), "New");
-  EXPECT_TRUE(shown.expired()) << "a line of the screen still holds the feed it first showed";
+  EXPECT_TRUE(shown.expired()) << "the screen still holds the feed it first showed";
 }
 
 TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {

@@ -1,3 +1,4 @@
+#include <gtkmm/adjustment.h>
 #include <gtkmm/button.h>
 
 #include "screens/ApplicationsView.h"

@@ -1,5 +1,3 @@
-#include <gtkmm/gridview.h>
-
 #include <algorithm>
 
 #include "screens/ApplicationTile.h"
@@ -22,12 +20,8 @@ std::vector<ProductApp> numberedProducts(int count) {
 }
 
 // Every tile the grid holds, drawn or not.
-std::size_t tilesBuilt(Gtk::GridView& grid) {
-  std::size_t count = 0;
-  for (Gtk::Widget* child = grid.get_first_child(); child; child = child->get_next_sibling()) {
-    if (dynamic_cast<ApplicationTile*>(child->get_first_child())) ++count;
-  }
-  return count;
+std::size_t tilesBuilt(Gtk::Widget& grid) {
+  return descendants<ApplicationTile>(grid).size();
 }
 
 TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
@@ -60,11 +54,12 @@ TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
     settle();
     auto& view = dynamic_cast<ApplicationsView&>(*root().screen());
     EXPECT_EQ(view.filtered().size(), step.shown);
-    // GTK keeps about thirty rows of tiles alive, for the columns that fit; a screenful or two.
+    // The rows in view and one more, for the columns that fit; a tile is taller than its badge.
     const std::size_t columns =
         (window->get_width() - theme::sidebar.width - theme::dividerThickness) /
         theme::grid.minimumColumnWidth;
-    EXPECT_LE(tilesBuilt(view.grid()), 40 * columns);
+    const std::size_t rowsInView = window->get_height() / theme::grid.badgeSize + 2;
+    EXPECT_LE(tilesBuilt(view.grid()), rowsInView * columns);
     EXPECT_GE(tilesBuilt(view.grid()), 1u);
   }
 }

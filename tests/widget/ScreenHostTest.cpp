@@ -1,8 +1,6 @@
-#include <giomm/listmodel.h>
 #include <gtkmm/adjustment.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
-#include <gtkmm/listview.h>
 
 #include <functional>
 
@@ -37,12 +35,8 @@ std::vector<std::string> allTexts(Gtk::Widget& widget) {
 }
 
 // How many products or events a screen has taken from the store, read without showing it.
-guint itemsOf(Gtk::Widget& list) {
-  GObject* model = nullptr;
-  g_object_get(list.gobj(), "model", &model, nullptr);
-  const guint count = g_list_model_get_n_items(G_LIST_MODEL(model));
-  g_object_unref(model);
-  return count;
+std::size_t itemsOf(Gtk::Widget& list) {
+  return dynamic_cast<LazyList&>(list).count();
 }
 
 struct KeptScreen {
@@ -134,12 +128,12 @@ TEST_F(ScreenHostTest, TheScreenInViewFollowsTheStoreInTheNextIdlePass) {
 TEST_F(ScreenHostTest, TheSecurityFeedShownAgainShowsEventsChangedWhileHidden) {
   const auto feed = [this] { return dynamic_cast<SecurityView&>(*root().screen()).list(); };
   open(Section::security);
-  ASSERT_EQ(itemsOf(*feed()), SecurityLine::firstEvent + store->securityEvents.get().size());
+  ASSERT_EQ(itemsOf(*feed()), store->securityEvents.get().size());
   open(Section::command);
   store->securityEvents = {};
   settle();
   open(Section::security);
-  EXPECT_EQ(itemsOf(*feed()), SecurityLine::firstEvent) << "the stance and heading alone";
+  EXPECT_EQ(itemsOf(*feed()), 0u) << "the stance and the card's heading alone";
 }
 
 TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {

@@ -45,9 +45,13 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
        [](RootView& root) { return &root.sidebarRow(Section::revenue); }},
       {"a button on the screen", Section::releases, firstButtonOnScreen},
       {"the security feed", Section::security,
-       [](RootView& root) { return dynamic_cast<SecurityView&>(*root.screen()).list(); }},
+       [](RootView& root) {
+         return dynamic_cast<SecurityView&>(*root.screen()).events().cells()[0];
+       }},
       {"the grid", Section::apps,
-       [](RootView& root) { return &dynamic_cast<ApplicationsView&>(*root.screen()).grid(); }},
+       [](RootView& root) {
+         return dynamic_cast<ApplicationsView&>(*root.screen()).grid().cells()[0];
+       }},
       {"the search field itself", Section::apps,
        [](RootView& root) { return &root.searchField(); }},
   };
