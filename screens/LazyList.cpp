@@ -45,9 +45,8 @@ LazyList::LazyList(Gtk::ScrolledWindow& scroller, Layout layout, MakeCell make, 
       make_(std::move(make)),
       show_(std::move(show)) {
   set_visible(false);
-  // The rows in view are found before the frame is laid out, so none is ever missing from it.
   scrolled_ = scroller_.get_vadjustment()->signal_value_changed().connect(
-      sigc::mem_fun(*this, &LazyList::queue_allocate));
+      sigc::mem_fun(*this, &LazyList::onScrolled));
   auto keys = Gtk::EventControllerKey::create();
   keys->signal_key_pressed().connect(
       [this](guint key, guint, Gdk::ModifierType state) { return onKey(key, state); }, false);
@@ -85,6 +84,8 @@ void LazyList::setCount(std::size_t count, const Moves& moves) {
       cell.position = moves(*cell.position);
     }
   }
+  // A hidden list is not laid out: let go of its cells now.
+  if (count_ == 0) showRowsInView(false);
   startMeasuring();
   queue_resize();
 }
@@ -118,18 +119,19 @@ std::vector<Gtk::Widget*> LazyList::cells() const {
   return widgets;
 }
 
+void LazyList::findTopInContent() {
+  // While the scroll view lays out, it has placed its content at the scroll it is laid out for.
+  Gtk::Widget* view = scroller_.get_child();
+  graphene_point_t origin, inView;
+  graphene_point_init(&origin, 0, 0);
+  if (view && gtk_widget_compute_point(gobj(), view->gobj(), &origin, &inView)) {
+    topInContent_ = inView.y + scroller_.get_vadjustment()->get_value();
+  }
+}
+
 LazyList::Band LazyList::viewBand() const {
   const auto adjustment = scroller_.get_vadjustment();
-  // Where the list sits in the scroll view's content, which moves with the scroll as a whole.
-  Gtk::Widget* content = scroller_.get_child();
-  if (auto* viewport = dynamic_cast<Gtk::Viewport*>(content)) content = viewport->get_child();
-  graphene_point_t origin, top;
-  graphene_point_init(&origin, 0, 0);
-  const double listTop = content && gtk_widget_compute_point(const_cast<GtkWidget*>(gobj()),
-                                                             content->gobj(), &origin, &top)
-                             ? top.y
-                             : 0.0;
-  const auto from = static_cast<std::int64_t>(adjustment->get_value() - listTop);
+  const auto from = static_cast<std::int64_t>(adjustment->get_value() - topInContent_);
   return {from, from + static_cast<std::int64_t>(adjustment->get_page_size())};
 }
 
@@ -203,10 +205,8 @@ int LazyList::measureRow(std::size_t row, std::vector<Cell*>& spare) {
     cell.height = std::max(minimum, natural);
     height = std::max(height, cell.height);
   }
-  if (heights_.height(row) != height || !heights_.measured(row)) {
-    resized_ = resized_ || heights_.height(row) != height;
-    heights_.measure(row, height);
-  }
+  if (heights_.height(row) != height) queue_resize();
+  heights_.measure(row, height);
   return height;
 }
 
@@ -243,7 +243,20 @@ void LazyList::showRows(std::size_t first, const Band& band) {
   }
 }
 
-void LazyList::showRowsInView() {
+void LazyList::onScrolled() {
+  // The list's own correction of the scroll, below, is part of the scroll it corrects.
+  if (correcting_) return;
+  // The rows that come into view are shown and measured before the frame is laid out, so none
+  // is missing from it, and a correction of the scroll reaches the scroll view in time.
+  if (width_ > 0) {
+    correcting_ = true;
+    showRowsInView(true);
+    correcting_ = false;
+  }
+  queue_allocate();
+}
+
+void LazyList::showRowsInView(bool keepInPlace) {
   if (count_ == 0) {
     for (Cell& cell : cells_) {
       if (cell.shown) setShown(cell, false);
@@ -263,7 +276,7 @@ void LazyList::showRowsInView() {
     const bool anchorInView = anchor_ && heights_.top(*anchor_) < band.bottom + shift &&
                               heights_.top(*anchor_ + 1) > band.top + shift;
     anchor_ = heights_.rowAt(std::max<std::int64_t>(band.top + shift, 0));
-    if (shift == 0 || !anchorInView) break;
+    if (shift == 0 || !anchorInView || !keepInPlace) break;
     const auto adjustment = scroller_.get_vadjustment();
     adjustment->set_value(adjustment->get_value() + static_cast<double>(shift));
   }
@@ -323,8 +336,9 @@ void LazyList::size_allocate_vfunc(int width, int, int) {
     // Heights hold for one width.
     startMeasuring();
   }
-  resized_ = false;
-  showRowsInView();
+  findTopInContent();
+  // A scroll set while the scroll view lays out would not move what it has placed already.
+  showRowsInView(false);
   const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
   for (const Cell& cell : cells_) {
     if (!cell.shown) continue;
@@ -334,7 +348,6 @@ void LazyList::size_allocate_vfunc(int width, int, int) {
     const auto y = static_cast<int>(heights_.top(*cell.position / columns_));
     cell.widget->size_allocate(Gtk::Allocation(x, y, cellWidth, cell.height), -1);
   }
-  if (resized_) queue_resize();
 }
 
 void LazyList::scrollTo(std::size_t position) {
@@ -351,7 +364,12 @@ void LazyList::scrollTo(std::size_t position) {
   }
   if (shift == 0) return;
   const auto adjustment = scroller_.get_vadjustment();
-  adjustment->set_value(adjustment->get_value() + static_cast<double>(shift));
+  const double value = adjustment->get_value() + static_cast<double>(shift);
+  // Rows just measured may make the content taller than the scroll view knows yet; it learns
+  // the real height when it is next laid out.
+  const double end = value + adjustment->get_page_size();
+  if (end > adjustment->get_upper()) adjustment->set_upper(end);
+  adjustment->set_value(value);
 }
 
 void LazyList::focusItem(std::size_t position) {
@@ -359,7 +377,7 @@ void LazyList::focusItem(std::size_t position) {
   // Scrolled to once at the height counted, and again at the height measured.
   for (int round = 0; round < 2; ++round) {
     scrollTo(position);
-    showRowsInView();
+    showRowsInView(true);
   }
   Gtk::Widget* cell = cellAt(position);
   if (!cell) return;
@@ -391,9 +409,13 @@ bool LazyList::onKey(guint key, Gdk::ModifierType state) {
   const auto here = static_cast<std::int64_t>(*current);
   const auto columns = static_cast<std::int64_t>(columns_);
   const auto last = static_cast<std::int64_t>(count_ - 1);
-  const double page = scroller_.get_vadjustment()->get_page_size();
-  const auto rowsInPage = std::max<std::int64_t>(
-      1, static_cast<std::int64_t>(page / std::max(1, heights_.estimate() + layout_.rowSpacing)));
+  // The item as far above or below as the view is tall, in the same column.
+  const auto pageAway = [&](std::int64_t direction) {
+    const auto page = static_cast<std::int64_t>(scroller_.get_vadjustment()->get_page_size());
+    const std::int64_t y = heights_.top(*current / columns_) + direction * page;
+    const auto row = static_cast<std::int64_t>(heights_.rowAt(std::max<std::int64_t>(y, 0)));
+    return std::min(last, row * columns + here % columns);
+  };
   const std::int64_t forward = get_direction() == Gtk::TextDirection::RTL ? -1 : 1;
   std::int64_t target = here;
   switch (key) {
@@ -418,11 +440,11 @@ bool LazyList::onKey(guint key, Gdk::ModifierType state) {
       break;
     case GDK_KEY_Page_Up:
     case GDK_KEY_KP_Page_Up:
-      target = std::max(here % columns, here - rowsInPage * columns);
+      target = pageAway(-1);
       break;
     case GDK_KEY_Page_Down:
     case GDK_KEY_KP_Page_Down:
-      target = std::min(last, here + rowsInPage * columns);
+      target = pageAway(1);
       break;
     case GDK_KEY_Home:
     case GDK_KEY_KP_Home:

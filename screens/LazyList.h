@@ -88,6 +88,8 @@ class LazyList : public Glib::ExtraClassInit, public Gtk::Widget {
     std::int64_t bottom;
   };
 
+  // Where the list lies in the scroll view's content, which moves with the scroll as a whole.
+  void findTopInContent();
   Band viewBand() const;
   std::size_t rowCount() const;
   int columnX(std::size_t column) const;
@@ -95,9 +97,10 @@ class LazyList : public Glib::ExtraClassInit, public Gtk::Widget {
 
   // Starts the row offsets over for the current width.
   void startMeasuring();
-  // Puts the items of the rows in view on cells, measures those rows, and keeps what is in
-  // view in place when rows above it turn out another height.
-  void showRowsInView();
+  void onScrolled();
+  // Puts the items of the rows in view on cells and measures those rows; with `keepInPlace`,
+  // scrolls by as much as rows above what is in view turn out taller or shorter.
+  void showRowsInView(bool keepInPlace);
   void showRows(std::size_t first, const Band& band);
   // The height of the row as its items show it.
   int measureRow(std::size_t row, std::vector<Cell*>& spare);
@@ -119,11 +122,12 @@ class LazyList : public Glib::ExtraClassInit, public Gtk::Widget {
   std::size_t count_ = 0;
   std::size_t columns_ = 1;
   int width_ = 0;
+  double topInContent_ = 0;
   RowHeights heights_;
   bool estimated_ = false;
   // A deque, so a cell stays where it is as more are made.
   std::deque<Cell> cells_;
-  bool resized_ = false;
+  bool correcting_ = false;
   // The first row in view when the rows were last shown: what stays in place.
   std::optional<std::size_t> anchor_;
   sigc::connection scrolled_;

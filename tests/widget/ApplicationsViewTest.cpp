@@ -69,7 +69,8 @@ TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
 TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows) {
   const int column = theme::grid.minimumColumnWidth;
   const int spacing = theme::grid.spacing;
-  for (int width : {theme::window.minimumWidth, 1600, 2400, 3840}) {
+  // Widths that leave the columns a remainder to share, and one that leaves none.
+  for (int width : {theme::window.minimumWidth, 1333, 1600, 1777, 2400, 3840}) {
     SCOPED_TRACE(width);
     person.resize(*window, width, 1000);
     // The grid gets the window less the sidebar and divider, then the screen padding each side;
@@ -84,7 +85,32 @@ TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows)
     EXPECT_EQ(second.origin.x - (first.origin.x + first.size.width), spacing);
     EXPECT_EQ(first.origin.x - boundsInWindow(view()).origin.x, theme::screenPadding);
     EXPECT_EQ(first.origin.y - boundsInWindow(view()).origin.y, theme::screenPadding);
+    // The columns share the whole width: the padding at the trailing edge is the padding, and
+    // no column is more than a point wider than another.
+    const auto last = boundsInWindow(*tiles().at(columnCount() - 1));
+    const auto screen = boundsInWindow(view());
+    EXPECT_EQ(screen.origin.x + screen.size.width - (last.origin.x + last.size.width),
+              theme::screenPadding);
+    EXPECT_LE(std::abs(last.size.width - first.size.width), 1.0f);
   }
+}
+
+// A tile is as tall as its content; a row is as tall as its tallest tile, and the next row
+// starts the grid's spacing below it.
+TEST_F(ApplicationsViewTest, ALongNameMakesItsTileTallerAndOnlyItsRow) {
+  auto apps = store->apps.get();
+  apps[1].name = "The Marrowby Monitoring Suite for Every Studio, Stage and Rehearsal Room";
+  store->apps = apps;
+  settle();
+  const auto tall = boundsInWindow(*tiles().at(1));
+  const auto beside = boundsInWindow(*tiles().at(0));
+  const auto below = boundsInWindow(*tiles().at(2));
+  const auto belowBeside = boundsInWindow(*tiles().at(3));
+  EXPECT_GT(tall.size.height, beside.size.height) << "the long name wraps";
+  EXPECT_EQ(beside.size.height, below.size.height) << "its neighbour is not stretched";
+  EXPECT_EQ(tall.origin.y, beside.origin.y);
+  EXPECT_EQ(below.origin.y - (tall.origin.y + tall.size.height), theme::grid.spacing);
+  EXPECT_EQ(belowBeside.origin.y, below.origin.y);
 }
 
 TEST_F(ApplicationsViewTest, TypingNarrowsTheGridAndDeletingRestoresIt) {

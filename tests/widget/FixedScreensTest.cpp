@@ -2,12 +2,16 @@
 #include <gtkmm/button.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
+#include <gtkmm/scrolledwindow.h>
+
+#include <functional>
 
 #include "screens/ReleasesView.h"
 #include "screens/SecurityView.h"
 #include "screens/SettingsView.h"
 #include "screens/SystemsView.h"
 #include "screens/Theme.h"
+#include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -109,6 +113,53 @@ TEST_F(ScreensTest, SecurityCardHoldsTheEventsAsItsRows) {
     }
     EXPECT_EQ(card.origin.y + card.size.height - above, theme::card.padding)
         << "the card ends its padding below its last row";
+  }
+}
+
+// Scrolled by a little, the rows cut by the bottom edge of the view are drawn, up to the edge.
+TEST_F(ScreensTest, RowsCutByTheEdgesOfTheViewAreDrawn) {
+  struct Case {
+    Section section;
+    const char* rowStyle;
+    int rowSpacing;
+    std::function<void()> fill;
+  };
+  const Case cases[] = {
+      {Section::releases, "vm-release-row", theme::releases.spacing, [] {}},
+      {Section::security, "vm-event-row", theme::card.spacing,
+       [this] {
+         store->securityEvents = std::vector<SecurityEvent>(
+             40, SecurityEvent(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info, "Event",
+                               "Local"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section.rawValue()));
+    c.fill();
+    open(c.section);
+    auto& scroll = dynamic_cast<Gtk::ScrolledWindow&>(screen());
+    for (double by : {32.0, 32.0, 200.0}) {
+      scroll.get_vadjustment()->set_value(scroll.get_vadjustment()->get_value() + by);
+      settle();
+      const auto view = boundsInWindow(scroll);
+      const float bottom = view.origin.y + view.size.height;
+      // The last row reaching into view: it runs to the edge, or to the spacing before a row
+      // below it.
+      Gtk::Widget* cut = nullptr;
+      for (Gtk::Widget* row : withStyle(c.rowStyle)) {
+        if (boundsInWindow(*row).origin.y < bottom) cut = row;
+      }
+      ASSERT_NE(cut, nullptr);
+      const auto bounds = boundsInWindow(*cut);
+      const float rowBottom = bounds.origin.y + bounds.size.height;
+      EXPECT_GE(rowBottom + static_cast<float>(c.rowSpacing), bottom);
+      // Its panel is drawn just above where it ends in view, clear of the rounded corners and of
+      // the texts, which start at the leading edge.
+      const double y = std::min(bottom, rowBottom) - 2;
+      if (y < bounds.origin.y + theme::card.radius) continue;
+      EXPECT_TRUE(samePixel(WindowPixels(*window).at(view.origin.x + view.size.width / 2, y),
+                            pixelOf(theme::panel())));
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtkmm/adjustment.h>
 #include <gtkmm/button.h>
 
+#include "screens/ApplicationTile.h"
 #include "screens/ApplicationsView.h"
+#include "screens/ReleasesView.h"
 #include "screens/SecurityView.h"
 #include "tests/widget/WindowTest.h"
 
@@ -110,6 +112,40 @@ TEST_F(KeyboardTest, ArrowKeysScrollTheSecurityFeed) {
   for (int i = 0; i < 40; ++i) person.press("Down");
   EXPECT_TRUE(focusIsIn(*feed.list()));
   EXPECT_GT(feed.get_vadjustment()->get_value(), top) << "the feed scrolled with the focus";
+}
+
+// The arrow keys, Home and End move the focus from item to item and scroll to it; the focus
+// lands on a widget showing the product it should.
+TEST_F(KeyboardTest, ArrowKeysHomeAndEndMoveBetweenTilesAndReleaseRows) {
+  struct Case {
+    Section section;
+    // Keys pressed in turn, and the product whose item then holds the focus.
+    std::vector<std::pair<const char*, std::size_t>> keys;
+  };
+  const std::size_t last = store->apps.get().size() - 1;
+  const Case cases[] = {
+      {Section::apps, {{"Right", 1}, {"Down", 3}, {"Left", 2}, {"End", last}, {"Home", 0}}},
+      {Section::releases, {{"Down", 1}, {"Down", 2}, {"End", last}, {"Up", last - 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section.rawValue()));
+    open(c.section);
+    auto& list = dynamic_cast<LazyList&>(*dynamic_cast<Screen&>(*root().screen()).list());
+    ASSERT_TRUE(tabTo(list));
+    for (const auto& [key, product] : c.keys) {
+      SCOPED_TRACE(key);
+      person.press(key);
+      Gtk::Widget* item = list.cellAt(product);
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(focusIsIn(*item));
+      const auto texts = visibleTexts(*item);
+      EXPECT_EQ(texts.at(c.section == Section::apps ? 1 : 0), store->apps.get()[product].name);
+      const auto shown = boundsInWindow(*item);
+      const auto view = boundsInWindow(*root().screen());
+      EXPECT_GE(shown.origin.y, view.origin.y) << "scrolled into view";
+      EXPECT_LE(shown.origin.y + shown.size.height, view.origin.y + view.size.height);
+    }
+  }
 }
 
 }  // namespace
