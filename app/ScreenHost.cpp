@@ -2,11 +2,8 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/adjustment.h>
-#include <gtkmm/eventcontrollerfocus.h>
 #include <gtkmm/root.h>
 #include <gtkmm/scrolledwindow.h>
-
-#include <utility>
 
 #include "app/ContentSwitch.h"
 
@@ -21,7 +18,6 @@ ScreenHost::ScreenHost(VelmoraStore& store, Gtk::Box& area)
 ScreenHost::~ScreenHost() {
   announcement_.disconnect();
   pending_.disconnect();
-  for (Kept& kept : kept_) kept.focusMove.disconnect();
 }
 
 Screen* ScreenHost::show(Section section, const Glib::ustring& search) {
@@ -32,10 +28,7 @@ Screen* ScreenHost::show(Section section, const Glib::ustring& search) {
     next.readAt = changes_;
     next.screen->content().set_visible(false);
     area_.append(next.screen->content());
-    watchListFocus(next);
     built = next.screen;
-  } else {
-    next.focusFirstRow = true;
   }
   if (Kept& shown = kept_[current_]; shown.screen && shown.screen != next.screen) {
     Gtk::Widget& old = shown.screen->content();
@@ -87,34 +80,6 @@ void ScreenHost::refresh(Kept& kept) {
   if (!kept.screen || kept.readAt == changes_) return;
   kept.readAt = changes_;
   kept.screen->reload();
-}
-
-void ScreenHost::watchListFocus(Kept& kept) {
-  Gtk::Widget* list = kept.screen->list();
-  if (!list) return;
-  // GTK's lists remember the row that last had the focus and give it back when the keyboard
-  // comes back in; a screen shown as new starts again at the first row in view.
-  auto focus = Gtk::EventControllerFocus::create();
-  focus->signal_enter().connect([&kept, list] {
-    if (!std::exchange(kept.focusFirstRow, false)) return;
-    // Moved once the list has taken the focus, which it would take back if moved while it
-    // does; before the next frame, so no frame shows the focus on the old row.
-    kept.focusMove = Glib::signal_idle().connect(
-        [list] {
-          for (Gtk::Widget* row = list->get_first_child(); row; row = row->get_next_sibling()) {
-            graphene_rect_t bounds;
-            if (row->get_mapped() &&
-                gtk_widget_compute_bounds(row->gobj(), list->gobj(), &bounds) &&
-                bounds.origin.y + bounds.size.height > 0) {
-              row->child_focus(Gtk::DirectionType::TAB_FORWARD);
-              break;
-            }
-          }
-          return false;
-        },
-        Glib::PRIORITY_HIGH);
-  });
-  list->add_controller(focus);
 }
 
 void ScreenHost::resetScroll(Screen& screen) {

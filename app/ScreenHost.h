@@ -38,16 +38,12 @@ class ScreenHost {
     Screen* screen = nullptr;
     // The store's change count when the screen last read it.
     std::uint64_t readAt = 0;
-    // Shown again since the keyboard was last in its list.
-    bool focusFirstRow = false;
-    sigc::connection focusMove;
   };
 
   void storeWillChange();
   void letGoOfHiddenScreens();
   void refresh(Kept& kept);
   static void resetScroll(Screen& screen);
-  static void watchListFocus(Kept& kept);
 
   VelmoraStore& store_;
   Gtk::Box& area_;

@@ -3,9 +3,13 @@
 //   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
 // --tab N moves the keyboard focus N steps, as Tab does, to show where the focus ring falls.
 // --text-scale S sets the desktop's text size, as GNOME's Large Text does with 1.5.
+// --scroll PX scrolls the screen down by PX. --events N fills the Security feed with N copies of
+// the seeded event; --long-name TEXT renames the second product, to show a tile that wraps.
 #include <gtk/gtk.h>
+#include <gtkmm/adjustment.h>
 #include <gtkmm/init.h>
 #include <gtkmm/label.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/settings.h>
 
 #include <cmath>
@@ -30,6 +34,9 @@ struct Options {
   bool dump = false;
   int tabs = 0;
   double textScale = 0;
+  double scroll = 0;
+  int events = 0;
+  std::string longName;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -50,6 +57,12 @@ bool parse(int argc, char** argv, Options& options) {
       options.textScale = std::atof(argv[++i]);
     else if (arg == "--tab" && hasValue)
       options.tabs = std::atoi(argv[++i]);
+    else if (arg == "--scroll" && hasValue)
+      options.scroll = std::atof(argv[++i]);
+    else if (arg == "--events" && hasValue)
+      options.events = std::atoi(argv[++i]);
+    else if (arg == "--long-name" && hasValue)
+      options.longName = argv[++i];
     else if (arg == "--dump")
       options.dump = true;
     else if (arg.starts_with("--"))
@@ -109,7 +122,8 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
-                 "[--search TEXT] [--scale S] [--text-scale S] [--tab N] OUTPUT.png\n");
+                 "[--search TEXT] [--scale S] [--text-scale S] [--tab N] [--scroll PX] "
+                 "[--events N] [--long-name TEXT] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -132,12 +146,27 @@ int main(int argc, char** argv) {
   }
 
   velmora::VelmoraStore store;
+  if (options.events > 0) {
+    store.securityEvents = std::vector<velmora::SecurityEvent>(
+        static_cast<std::size_t>(options.events), store.securityEvents.get().front());
+  }
+  if (!options.longName.empty()) {
+    auto apps = store.apps.get();
+    apps.at(1).name = options.longName;
+    store.apps = std::move(apps);
+  }
   auto* window = new velmora::MainWindow(store);
   window->set_default_size(options.width, options.height);
   window->rootView().select(*section);
   window->rootView().searchField().set_text(options.search);
   window->present();
   velmora::support::settle();
+  if (options.scroll != 0) {
+    if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(window->rootView().screen())) {
+      scroll->get_vadjustment()->set_value(options.scroll);
+      velmora::support::settle();
+    }
+  }
   // Moves the keyboard focus as presses of Tab do, so the focus ring shows.
   for (int i = 0; i < options.tabs; ++i) window->child_focus(Gtk::DirectionType::TAB_FORWARD);
   if (options.tabs > 0) {
