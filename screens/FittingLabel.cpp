@@ -11,7 +11,9 @@ void FittingLabel::lineSize(int& width, int& height) const {
   const Pango::FontDescription font = self->get_pango_context()->get_font_description();
   const Glib::ustring text = get_text();
   if (!measuredFont_.gobj() || text.raw() != measuredText_ || !(font == measuredFont_)) {
-    self->create_pango_layout(text)->get_pixel_size(lineWidth_, lineHeight_);
+    // Single-line, the label's own layout is the line, and GTK draws it as it is.
+    const auto layout = get_wrap() ? self->create_pango_layout(text) : self->get_layout();
+    layout->get_pixel_size(lineWidth_, lineHeight_);
     measuredText_ = text.raw();
     measuredFont_ = font;
   }
@@ -19,8 +21,23 @@ void FittingLabel::lineSize(int& width, int& height) const {
   height = lineHeight_;
 }
 
+int FittingLabel::wrappedHeight(int width) const {
+  const auto layout = const_cast<FittingLabel*>(this)->create_pango_layout(get_text());
+  layout->set_wrap(get_wrap_mode());
+  layout->set_width(width * PANGO_SCALE);
+  int ignored = 0, height = 0;
+  layout->get_pixel_size(ignored, height);
+  return height;
+}
+
+Gtk::SizeRequestMode FittingLabel::get_request_mode_vfunc() const {
+  // Single-line or not, its height depends on its width.
+  return Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH;
+}
+
 void FittingLabel::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum,
                                  int& natural, int& minimumBaseline, int& naturalBaseline) const {
+  minimumBaseline = naturalBaseline = -1;
   int lineWidth = 0, lineHeight = 0;
   lineSize(lineWidth, lineHeight);
   if (orientation == Gtk::Orientation::HORIZONTAL) {
@@ -28,16 +45,17 @@ void FittingLabel::measure_vfunc(Gtk::Orientation orientation, int forSize, int&
     const int character = lineHeight / 2;
     minimum = std::min(lineWidth, character);
     natural = lineWidth;
-    minimumBaseline = naturalBaseline = -1;
     return;
   }
-  if (forSize < 0 || forSize >= lineWidth) {
-    minimum = natural = lineHeight;
-    minimumBaseline = naturalBaseline = -1;
-    return;
-  }
-  Gtk::Label::measure_vfunc(orientation, forSize, minimum, natural, minimumBaseline,
-                            naturalBaseline);
+  minimum = natural = forSize < 0 || forSize >= lineWidth ? lineHeight : wrappedHeight(forSize);
+}
+
+void FittingLabel::size_allocate_vfunc(int width, int height, int baseline) {
+  int lineWidth = 0, lineHeight = 0;
+  lineSize(lineWidth, lineHeight);
+  const bool wraps = width < lineWidth;
+  if (get_wrap() != wraps) set_wrap(wraps);
+  Gtk::Label::size_allocate_vfunc(width, height, baseline);
 }
 
 }  // namespace velmora

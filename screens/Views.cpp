@@ -72,6 +72,8 @@ Gtk::Label& text(const Glib::ustring& content, Styles styles) {
 Gtk::Label& fittingText(const Glib::ustring& content, Styles styles) {
   auto& label = *Gtk::make_managed<FittingLabel>();
   makeText(label, content, styles);
+  // It wraps only while it does not fit.
+  label.set_wrap(false);
   return label;
 }
 

@@ -2,6 +2,7 @@
 #include <gtkmm/label.h>
 
 #include "screens/Views.h"
+#include "screens/WidthFrame.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -49,6 +50,31 @@ TEST_F(FittingLabelTest, AsksForWhatAWrappingLabelAsksForAtEveryWidth) {
     }
     window->unset_child();
   }
+}
+
+// What it draws: one line, laid out without wrapping, where the text fits; wrapped lines where it
+// does not, and one line again once it fits again.
+TEST_F(FittingLabelTest, DrawsOneLineWhereItFitsAndWrapsOnlyWhereItDoesNot) {
+  auto& label = views::fittingText("A name long enough to wrap at a tile's width");
+  const std::pair<int, bool> widths[] = {{800, false}, {120, true}, {800, false}};
+  for (const auto& [width, wraps] : widths) {
+    SCOPED_TRACE(width);
+    auto& frame = WidthFrame::fixed(label, width);
+    frame.set_halign(Gtk::Align::START);
+    frame.set_valign(Gtk::Align::START);
+    window->set_child(frame);
+    settle();
+    EXPECT_EQ(label.get_wrap(), wraps);
+    EXPECT_EQ(label.get_layout()->get_line_count() > 1, wraps);
+    int ignored = 0, drawnHeight = 0;
+    label.get_layout()->get_pixel_size(ignored, drawnHeight);
+    EXPECT_EQ(drawnHeight, label.get_height()) << "drawn as tall as it was laid out";
+    // The frame lets go of the label when it goes.
+    label.reference();
+    window->unset_child();
+    settle();
+  }
+  label.unreference();
 }
 
 }  // namespace
