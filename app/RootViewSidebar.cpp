@@ -39,7 +39,7 @@ Gtk::Widget& RootView::brandHeader() {
                     });
   words.set_valign(Gtk::Align::CENTER);
 
-  auto& header = views::hstack(theme::sidebar.brandSpacing, {&logo, &words});
+  auto& header = views::hstack(theme::sidebar.brandSpacing, {&logo, &WidthFrame::natural(words)});
   header.add_css_class("vm-brand");
   return header;
 }
@@ -52,7 +52,8 @@ Gtk::Button& RootView::sectionRow(Section section) {
   auto& title = views::text(views::ustring(section.rawValue()));
 
   auto& button = *Gtk::make_managed<Gtk::Button>();
-  button.set_child(views::hstack(theme::sidebar.rowSpacing, {&icon, &title, &views::spacer()}));
+  button.set_child(views::hstack(theme::sidebar.rowSpacing,
+                                 {&icon, &WidthFrame::natural(title), &views::spacer()}));
   button.add_css_class("flat");
   button.add_css_class("vm-row");
   // GTK 4.8 names a button from its label text only, not from a child it is given.

@@ -3,6 +3,7 @@
 #include "base/FirstCharacter.h"
 #include "screens/Theme.h"
 #include "screens/Views.h"
+#include "screens/WidthFrame.h"
 
 namespace velmora {
 namespace {
@@ -37,9 +38,9 @@ Gtk::Widget& ApplicationTile::headRow() {
   name_ = &views::fittingText({}, {"vm-headline"});
   category_ = &views::fittingText({}, {"vm-caption", "vm-secondary"});
   status_ = &views::line({}, {"vm-caption", "vm-bold"});
-  return views::hstack(theme::defaultSpacing,
-                       {initial_, &views::vstack(theme::defaultSpacing, {name_, category_}),
-                        &views::spacer(), status_});
+  auto& nameAndCategory = views::vstack(theme::defaultSpacing, {name_, category_});
+  return views::hstack(theme::defaultSpacing, {initial_, &WidthFrame::natural(nameAndCategory),
+                                               &views::spacer(), status_});
 }
 
 Gtk::Widget& ApplicationTile::detailRow() {

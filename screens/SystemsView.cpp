@@ -4,6 +4,7 @@
 
 #include "screens/Theme.h"
 #include "screens/Views.h"
+#include "screens/WidthFrame.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,7 @@ Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
   auto& row =
       views::hstack(theme::defaultSpacing, {
                                                &views::symbol("desktopcomputer", {"vm-gold"}),
-                                               &names,
+                                               &WidthFrame::natural(names),
                                                &views::spacer(),
                                                &native,
                                            });

@@ -1,6 +1,7 @@
 #include "screens/WidthFrame.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -43,6 +44,10 @@ WidthFrame& WidthFrame::maximum(Gtk::Widget& child, int width) {
   return *Gtk::make_managed<WidthFrame>(child, width, Mode::atMost);
 }
 
+WidthFrame& WidthFrame::natural(Gtk::Widget& child) {
+  return *Gtk::make_managed<WidthFrame>(child, std::numeric_limits<int>::max(), Mode::natural);
+}
+
 Gtk::SizeRequestMode WidthFrame::get_request_mode_vfunc() const {
   return Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH;
 }
@@ -76,8 +81,9 @@ void WidthFrame::measure_vfunc(Gtk::Orientation orientation, int forSize, int& m
 
 void WidthFrame::size_allocate_vfunc(int width, int height, int baseline) {
   const int inner = childWidth(width);
-  // A fixed column keeps its child at the leading edge; a bounded one centres it.
-  const int x = mode_ == Mode::exactly ? 0 : std::max(0, (width - inner) / 2);
+  // A bounded column centres its child; the others keep it at the leading edge.
+  const int leading = get_direction() == Gtk::TextDirection::RTL ? width - inner : 0;
+  const int x = mode_ == Mode::atMost ? std::max(0, (width - inner) / 2) : std::max(0, leading);
   child_->size_allocate(Gtk::Allocation(x, 0, inner, height), baseline);
 }
 

@@ -5,18 +5,23 @@
 
 namespace velmora {
 
-// Holds one child at a fixed width, or at most a given width, however wide the child's text
-// would like to be: a label's natural width ignores size requests, so the frame measures the
-// child's height for the width it will really get.
+// Holds one child at a fixed width, at most a given width, or at most its own natural width,
+// however wide the child's text would like to be: a label's natural width ignores size
+// requests, so the frame measures the child's height for the width it will really get. Its own
+// width never depends on the height it is offered, which spares a row around it GTK 4.8's search
+// for the width a wrapping child needs at each of a run of trial heights, laying out every text
+// in it at each.
 class WidthFrame : public Glib::ExtraClassInit, public Gtk::Widget {
  public:
-  enum class Mode { exactly, atMost };
+  enum class Mode { exactly, atMost, natural };
 
   WidthFrame(Gtk::Widget& child, int width, Mode mode);
   ~WidthFrame() override;
 
   static WidthFrame& fixed(Gtk::Widget& child, int width);
   static WidthFrame& maximum(Gtk::Widget& child, int width);
+  // At the child's natural width, or less where the row has less, at the leading edge.
+  static WidthFrame& natural(Gtk::Widget& child);
 
  protected:
   Gtk::SizeRequestMode get_request_mode_vfunc() const override;

@@ -86,6 +86,17 @@ TEST_F(ShellTest, SidebarRowTitlesStartAtTheSameX) {
   for (float x : starts) EXPECT_FLOAT_EQ(x, starts.front());
 }
 
+// A row is its title's line and the row's padding above and below, no more.
+TEST_F(ShellTest, SidebarRowsAreTheirTitleAndTheirPadding) {
+  for (Section section : Section::allCases()) {
+    SCOPED_TRACE(std::string(section.rawValue()));
+    Gtk::Button& row = root().sidebarRow(section);
+    const auto title = boundsInWindow(*descendants<Gtk::Label>(row).front());
+    const auto bounds = boundsInWindow(row);
+    EXPECT_EQ(bounds.size.height, title.size.height + 2 * theme::sidebar.rowPaddingVertical);
+  }
+}
+
 TEST_F(ShellTest, SidebarAndTopBarKeepTheirSizesAsTheWindowGrows) {
   const int sidebarAndDivider = theme::sidebar.width + theme::dividerThickness;
   const int topBarAndDivider = theme::topBar.height + theme::dividerThickness;
