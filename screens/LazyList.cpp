@@ -11,6 +11,10 @@
 namespace velmora {
 namespace {
 
+// Rows measured after a scroll can move the scroll, which brings other rows into view: a few
+// rounds settle any such chain.
+constexpr int settlingRounds = 3;
+
 constexpr GtkAccessibleRole gridRole = GTK_ACCESSIBLE_ROLE_GRID;
 constexpr GtkAccessibleRole listRole = GTK_ACCESSIBLE_ROLE_LIST;
 
@@ -62,6 +66,7 @@ LazyList::~LazyList() {
 }
 
 void LazyList::release() {
+  scrolled_.disconnect();
   for (Cell& cell : cells_) cell.widget->unparent();
   cells_.clear();
 }
@@ -265,8 +270,8 @@ void LazyList::showRowsInView(bool keepInPlace) {
     return;
   }
   // Measuring rows that scroll in from above moves everything below them; the scroll moves by
-  // as much, so the row that was at the top stays put. A few rounds settle any row.
-  for (int round = 0; round < 3; ++round) {
+  // as much, so the row that was at the top stays put.
+  for (int round = 0; round < settlingRounds; ++round) {
     const Band band = viewBand();
     const std::optional<std::int64_t> anchorTop =
         anchor_ ? std::optional(heights_.top(*anchor_)) : std::nullopt;
