@@ -58,9 +58,7 @@ void ApplicationTile::show(const ProductApp& app) {
   name_->set_text(app.name);
   category_->set_text(app.category);
   status_->set_text(app.status);
-  status_->remove_css_class("vm-green");
-  status_->remove_css_class("vm-gold");
-  status_->add_css_class(views::statusStyle(app.status));
+  views::setStatusStyle(*status_, app.status);
   version_->set_text(views::versionText(app.version));
   revenueStatus_->set_text(app.revenueStatus);
   securityStatus_->set_text(app.securityStatus);

@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::size_t priorityCount = 10;
 
-// Sets a label's text only when it differs: setting even the same text lays the label out again.
-void setText(Gtk::Label& label, const Glib::ustring& text) {
-  if (label.get_text().raw() != text.raw()) label.set_text(text);
-}
-
 }  // namespace
 
 CommandDashboard::CommandDashboard(VelmoraStore& store) : store_(store) {
@@ -29,7 +24,7 @@ CommandDashboard::CommandDashboard(VelmoraStore& store) : store_(store) {
 
 void CommandDashboard::reload() {
   const auto& apps = store_.apps.get();
-  setText(*trackedProducts_, std::to_string(apps.size()));
+  trackedProducts_->set_text(std::to_string(apps.size()));
   const std::size_t count = std::min(priorityCount, apps.size());
   while (rows_.size() > count) {
     card_->remove(*rows_.back().row);
@@ -74,14 +69,11 @@ CommandDashboard::ProductRow CommandDashboard::productRow() {
 }
 
 void CommandDashboard::show(const ProductRow& row, const ProductApp& app) {
-  setText(*row.name, app.name);
-  setText(*row.category, app.category);
-  setText(*row.version, views::versionText(app.version));
-  setText(*row.status, app.status);
-  const char* style = views::statusStyle(app.status);
-  for (const char* other : {"vm-green", "vm-gold"}) {
-    views::setStyle(*row.status, other, std::string_view(other) == style);
-  }
+  row.name->set_text(app.name);
+  row.category->set_text(app.category);
+  row.version->set_text(views::versionText(app.version));
+  row.status->set_text(app.status);
+  views::setStatusStyle(*row.status, app.status);
 }
 
 }  // namespace velmora

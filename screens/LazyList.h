@@ -56,7 +56,6 @@ class LazyList : public Glib::ExtraClassInit, public Gtk::Widget {
   // keeps the focus if it has it. An empty list takes no room.
   void setCount(std::size_t count, const Moves& moves = {});
   std::size_t count() const { return count_; }
-  std::size_t columns() const { return columns_; }
 
   // The widget showing the item at `position`, if one does.
   Gtk::Widget* cellAt(std::size_t position) const;

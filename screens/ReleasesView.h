@@ -15,8 +15,6 @@ class ReleasesView : public ScreenScroll {
   Gtk::Widget* list() override { return rows_; }
   void reload() override;
 
-  LazyList& rows() { return *rows_; }
-
  private:
   VelmoraStore& store_;
   std::shared_ptr<const std::vector<ProductApp>> catalogue_;

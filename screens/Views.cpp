@@ -118,8 +118,10 @@ Glib::ustring versionText(const Glib::ustring& version) {
   return Glib::ustring::compose(_("v%1"), version);
 }
 
-const char* statusStyle(std::string_view status) {
-  return status == "Active" ? "vm-green" : "vm-gold";
+void setStatusStyle(Gtk::Widget& widget, std::string_view status) {
+  const bool active = status == "Active";
+  setStyle(widget, "vm-green", active);
+  setStyle(widget, "vm-gold", !active);
 }
 
 }  // namespace velmora::views

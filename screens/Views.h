@@ -51,7 +51,8 @@ Gtk::Widget& verticalSpacer();
 // The label of a version: "v" directly followed by the version.
 Glib::ustring versionText(const Glib::ustring& version);
 
-// The style of a status: green when it is exactly "Active", else gold.
-const char* statusStyle(std::string_view status);
+// Colours a status text: green when it is exactly "Active", else gold. A widget already in the
+// right colour is left as it is, so a row shown again restyles nothing.
+void setStatusStyle(Gtk::Widget& widget, std::string_view status);
 
 }  // namespace velmora::views
