@@ -141,7 +141,8 @@ void strokeKey(std::string_view keyName, bool control, bool shift) {
 
 void strokeCharacter(char character) {
   const auto c = static_cast<unsigned char>(character);
-  if (c < 0x20 || c > 0x7e) throw std::runtime_error("only printable ASCII is typed; paste others");
+  if (c < 0x20 || c > 0x7e)
+    throw std::runtime_error("only printable ASCII is typed here; strokeUnicode types others");
   // Latin-1 keysyms are the characters' own code points.
   strokeSymbol(static_cast<KeySym>(c), false, false);
 }

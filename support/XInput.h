@@ -10,8 +10,8 @@
 namespace velmora::support {
 
 // Input sent through the X server's test extension, as a person's keyboard and pointer would
-// send it. Nothing here waits for a window to handle it: sync() waits for the X server, and
-// settle() (Settle.h) for GTK.
+// send it. Nothing here waits for a window to handle it, but for strokeUnicode: sync() waits for
+// the X server, and settle() (Settle.h) for GTK.
 
 // Brings the widget's window forward, gives it the keyboard as a window manager with
 // click-to-focus does, and moves the pointer over the widget's centre.
@@ -28,8 +28,8 @@ void strokeKey(std::string_view keyName, bool control = false, bool shift = fals
 // Types one printable ASCII character.
 void strokeCharacter(char character);
 // Types any other character (İ, ı, ß, ẞ) on a spare key bound to it for its one stroke, the way
-// xdotool types, so a field gets a key press rather than a paste. The caller settles between
-// strokes, so that GTK has read each new binding before its key arrives.
+// xdotool types, so a field gets a key press rather than a paste. It waits for GTK to read the
+// new binding before the key goes; the caller still settles before reading what it typed.
 void strokeUnicode(gunichar character);
 
 // Brings a window forward and gives it the keyboard, as a window manager does.

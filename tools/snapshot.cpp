@@ -21,6 +21,7 @@
 #include "screens/Theme.h"
 #include "screens/ThemeStylesheet.h"
 #include "support/Settle.h"
+#include "support/WindowRender.h"
 
 namespace {
 
@@ -91,27 +92,10 @@ void dump(Gtk::Widget& widget, Gtk::Widget& window, int depth) {
 }
 
 bool render(Gtk::Window& window, double scale, const std::string& output) {
-  GtkWidget* widget = GTK_WIDGET(window.gobj());
-  const int width = gtk_widget_get_width(widget);
-  const int height = gtk_widget_get_height(widget);
-  GdkPaintable* paintable = gtk_widget_paintable_new(widget);
-  GtkSnapshot* snapshot = gtk_snapshot_new();
-  gtk_snapshot_scale(snapshot, static_cast<float>(scale), static_cast<float>(scale));
-  gdk_paintable_snapshot(paintable, snapshot, width, height);
-  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
-  bool saved = false;
-  if (node) {
-    GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
-    // graphene's initialiser macro is a C compound literal, which C++ lacks.
-    graphene_rect_t bounds;
-    graphene_rect_init(&bounds, 0, 0, static_cast<float>(width * scale),
-                       static_cast<float>(height * scale));
-    GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
-    saved = gdk_texture_save_to_png(texture, output.c_str());
-    g_object_unref(texture);
-    gsk_render_node_unref(node);
-  }
-  g_object_unref(paintable);
+  GdkTexture* texture = velmora::support::renderWidget(window, scale);
+  if (!texture) return false;
+  const bool saved = gdk_texture_save_to_png(texture, output.c_str());
+  g_object_unref(texture);
   return saved;
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "support/WindowRender.h"
+
 namespace velmora::testing {
 namespace {
 
@@ -36,25 +38,13 @@ Pixel blended(const Gdk::RGBA& colour, const Pixel& below) {
           mix(colour.get_blue(), below.blue)};
 }
 
-WindowPixels::WindowPixels(Gtk::Widget& window) {
-  GtkWidget* widget = window.gobj();
-  width_ = gtk_widget_get_width(widget);
-  height_ = gtk_widget_get_height(widget);
-  GdkPaintable* paintable = gtk_widget_paintable_new(widget);
-  GtkSnapshot* snapshot = gtk_snapshot_new();
-  gdk_paintable_snapshot(paintable, snapshot, width_, height_);
-  GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
-  if (node) {
-    GskRenderer* renderer = gtk_native_get_renderer(GTK_NATIVE(widget));
-    graphene_rect_t bounds;
-    graphene_rect_init(&bounds, 0, 0, static_cast<float>(width_), static_cast<float>(height_));
-    GdkTexture* texture = gsk_renderer_render_texture(renderer, node, &bounds);
+WindowPixels::WindowPixels(Gtk::Widget& window)
+    : width_(window.get_width()), height_(window.get_height()) {
+  if (GdkTexture* texture = support::renderWidget(window)) {
     bytes_.resize(static_cast<std::size_t>(width_ * height_ * bytesPerPixel));
     gdk_texture_download(texture, bytes_.data(), static_cast<gsize>(width_ * bytesPerPixel));
     g_object_unref(texture);
-    gsk_render_node_unref(node);
   }
-  g_object_unref(paintable);
 }
 
 Pixel WindowPixels::at(double x, double y) const {
