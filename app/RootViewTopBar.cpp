@@ -3,9 +3,9 @@
 #include <gtkmm/windowhandle.h>
 
 #include "app/RootView.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
-#include "screens/Theme.h"
+#include "theme/Theme.h"
 
 namespace velmora {
 namespace {

@@ -11,10 +11,10 @@
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
 #include "bench/SyntheticCatalogue.h"
-#include "screens/Theme.h"
 #include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
+#include "theme/Theme.h"
 
 namespace velmora::bench {
 namespace {

@@ -11,10 +11,10 @@
 #include "app/VelmoraApp.h"
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
-#include "screens/ThemeMetrics.h"
 #include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
+#include "theme/ThemeMetrics.h"
 
 namespace velmora::bench {
 namespace {

@@ -1,20 +1,12 @@
 #include "screens/ApplicationsView.h"
 
-#include <glibmm/main.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "screens/ApplicationTile.h"
-#include "screens/Theme.h"
+#include "theme/Theme.h"
 
 namespace velmora {
-namespace {
-
-// Products folded per idle pass: about a millisecond of work, well inside a frame.
-constexpr std::size_t foldSlice = 4096;
-
-}  // namespace
 
 ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
     : store_(store), search_(std::move(search)) {
@@ -23,10 +15,6 @@ ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
   reload();
-}
-
-ApplicationsView::~ApplicationsView() {
-  folding_.disconnect();
 }
 
 const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {
@@ -54,7 +42,7 @@ void ApplicationsView::reload() {
   // Products of the old catalogue are not those of the new one, even where they look alike.
   shown_.clear();
   refilter();
-  foldWhileIdle();
+  folding_.start(index_);
 }
 
 void ApplicationsView::refilter() {
@@ -66,14 +54,6 @@ void ApplicationsView::refilter() {
     if (at == shown_.end() || *at != before[position]) return std::nullopt;
     return static_cast<std::size_t>(at - shown_.begin());
   });
-}
-
-void ApplicationsView::foldWhileIdle() {
-  folding_.disconnect();
-  if (index_->foldSome(0)) return;
-  // Below the priority of input and drawing, so a keystroke or a frame never waits for a slice.
-  folding_ = Glib::signal_idle().connect([this] { return !index_->foldSome(foldSlice); },
-                                         Glib::PRIORITY_LOW);
 }
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "screens/EmptyState.h"
 
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <glib/gi18n.h>
 
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 namespace {

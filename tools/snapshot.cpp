@@ -18,10 +18,10 @@
 #include <string>
 
 #include "app/MainWindow.h"
-#include "screens/Theme.h"
-#include "screens/ThemeStylesheet.h"
 #include "support/Settle.h"
 #include "support/WindowRender.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace {
 

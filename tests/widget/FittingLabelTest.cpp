@@ -1,9 +1,9 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
 #include "tests/widget/WindowTest.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "screens/Theme.h"
-#include "screens/ThemeStylesheet.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace velmora::testing {
 namespace {

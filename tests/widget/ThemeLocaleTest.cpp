@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "screens/Theme.h"
-#include "screens/ThemeStylesheet.h"
 #include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace velmora::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screens/Theme.h"
+#include "theme/Theme.h"
 
 // GTK keeps its caches (fonts, icons, style) alive on purpose until the process ends, so leak
 // detection would report them; the other sanitizer checks stay on.

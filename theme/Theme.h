@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "screens/TextStyles.h"
-#include "screens/ThemeMetrics.h"
+#include "theme/Colours.h"
+#include "theme/TextStyles.h"
+#include "theme/ThemeMetrics.h"
 
 namespace velmora::theme {
 

@@ -48,11 +48,4 @@ Gtk::Widget& shape(Styles styles);
 Gtk::Widget& spacer();
 Gtk::Widget& verticalSpacer();
 
-// The label of a version: "v" directly followed by the version.
-Glib::ustring versionText(const Glib::ustring& version);
-
-// Colours a status text: green when it is exactly "Active", else gold. A widget already in the
-// right colour is left as it is, so a row shown again restyles nothing.
-void setStatusStyle(Gtk::Widget& widget, std::string_view status);
-
 }  // namespace velmora::views

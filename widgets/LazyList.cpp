@@ -1,4 +1,4 @@
-#include "screens/LazyList.h"
+#include "widgets/LazyList.h"
 
 #include <gtkmm/adjustment.h>
 #include <gtkmm/eventcontrollerfocus.h>

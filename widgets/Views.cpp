@@ -1,9 +1,7 @@
-#include "screens/Views.h"
+#include "widgets/Views.h"
 
-#include <glib/gi18n.h>
-
-#include "screens/FittingLabel.h"
-#include "screens/Theme.h"
+#include "theme/Theme.h"
+#include "widgets/FittingLabel.h"
 
 namespace velmora::views {
 namespace {
@@ -111,17 +109,6 @@ Gtk::Widget& verticalSpacer() {
   auto& space = *Gtk::make_managed<Gtk::Box>();
   space.set_vexpand(true);
   return space;
-}
-
-Glib::ustring versionText(const Glib::ustring& version) {
-  // Translators: a version label; %1 is the version as the product records it, such as 1.3.2.
-  return Glib::ustring::compose(_("v%1"), version);
-}
-
-void setStatusStyle(Gtk::Widget& widget, std::string_view status) {
-  const bool active = status == "Active";
-  setStyle(widget, "vm-green", active);
-  setStyle(widget, "vm-gold", !active);
 }
 
 }  // namespace velmora::views

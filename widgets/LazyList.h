@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "screens/RowHeights.h"
+#include "widgets/RowHeights.h"
 
 namespace velmora {
 
