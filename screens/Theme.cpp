@@ -102,6 +102,48 @@ const Gdk::RGBA& focusRingColour() {
   return colour;
 }
 
+const Gdk::RGBA& controlForeground() {
+  static const Gdk::RGBA colour = rgba(238 / 255.0f, 238 / 255.0f, 236 / 255.0f);
+  return colour;
+}
+
+const Gdk::RGBA& buttonFill() {
+  static const Gdk::RGBA colour = rgba(58 / 255.0f, 58 / 255.0f, 58 / 255.0f);
+  return colour;
+}
+
+const Gdk::RGBA& buttonHoverFill() {
+  static const Gdk::RGBA colour = rgba(50 / 255.0f, 50 / 255.0f, 50 / 255.0f);
+  return colour;
+}
+
+const Gdk::RGBA& buttonPressedFill() {
+  static const Gdk::RGBA colour = rgba(35 / 255.0f, 35 / 255.0f, 35 / 255.0f);
+  return colour;
+}
+
+const Gdk::RGBA& buttonBorder() {
+  static const Gdk::RGBA colour = rgba(27 / 255.0f, 27 / 255.0f, 27 / 255.0f);
+  return colour;
+}
+
+const Gdk::RGBA& scrollSlider() {
+  static const Gdk::RGBA colour = withOpacity(controlForeground(), 0.4f);
+  return colour;
+}
+
+const Gdk::RGBA& textSelection() {
+  static const Gdk::RGBA colour = rgba(21 / 255.0f, 83 / 255.0f, 158 / 255.0f, 0.3f);
+  return colour;
+}
+
+const Gdk::RGBA& placeholderText() {
+  // The platform dims a placeholder to 0.55 of the secondary text.
+  static const Gdk::RGBA colour =
+      withOpacity(secondaryForeground(), secondaryForeground().get_alpha() * 0.55f);
+  return colour;
+}
+
 void install() {
   static const bool registered = (velmora_register_resource(), true);
   (void)registered;

@@ -24,6 +24,7 @@ struct Length {
 // The lengths the stylesheet names.
 constexpr Length lengths[] = {
     {"divider-thickness", dividerThickness},
+    {"control-border-width", controlBorderWidth},
     {"screen-padding", screenPadding},
     {"sidebar-padding", sidebar.padding},
     {"brand-padding-bottom", sidebar.brandPaddingBottom},
@@ -77,6 +78,14 @@ std::string colourDefinitions() {
       {"vm_badge", badgeFill()},
       {"vm_tile_stroke", tileStroke()},
       {"vm_focus", focusRingColour()},
+      {"vm_control_foreground", controlForeground()},
+      {"vm_button", buttonFill()},
+      {"vm_button_hover", buttonHoverFill()},
+      {"vm_button_pressed", buttonPressedFill()},
+      {"vm_button_border", buttonBorder()},
+      {"vm_scroll_slider", scrollSlider()},
+      {"vm_selection", textSelection()},
+      {"vm_placeholder", placeholderText()},
   };
   std::string out;
   for (const auto& [name, colour] : colours) {
