@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
-#include "theme/Theme.h"
+#include "app/Startup.h"
 
 namespace velmora {
 namespace {
@@ -29,7 +29,7 @@ VelmoraApp::VelmoraApp() : Gtk::Application("app.velmora.Velmora") {}
 void VelmoraApp::on_startup() {
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
-  theme::install();
+  startup::prepareLook();
   Gtk::Window::set_default_icon_name(get_id());
   installCommands();
 }

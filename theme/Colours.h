@@ -35,5 +35,20 @@ inline constexpr Colour tileStroke{1, 1, 1, 0.06f};
 // Where the keyboard focus is.
 inline constexpr Colour focusRing = gold.withOpacity(0.9f);
 
+// The platform's controls as its dark appearance draws them (GNOME's): the app draws them itself,
+// so that no GTK theme changes them. The text and symbols of buttons and window controls, a
+// button's fill at rest, under the pointer and pressed, and its border; the scroll bars' slider;
+// selected text, and the placeholder of an empty field.
+inline constexpr Colour controlForeground{238 / 255.0f, 238 / 255.0f, 236 / 255.0f};
+inline constexpr Colour buttonFill{58 / 255.0f, 58 / 255.0f, 58 / 255.0f};
+inline constexpr Colour buttonHoverFill{50 / 255.0f, 50 / 255.0f, 50 / 255.0f};
+inline constexpr Colour buttonPressedFill{35 / 255.0f, 35 / 255.0f, 35 / 255.0f};
+inline constexpr Colour buttonBorder{27 / 255.0f, 27 / 255.0f, 27 / 255.0f};
+inline constexpr Colour scrollSlider = controlForeground.withOpacity(0.4f);
+inline constexpr Colour textSelection{21 / 255.0f, 83 / 255.0f, 158 / 255.0f, 0.3f};
+// The platform dims a placeholder to 0.55 of the secondary text.
+inline constexpr Colour placeholderText =
+    secondaryForeground.withOpacity(secondaryForeground.alpha * 0.55f);
+
 }  // namespace colours
 }  // namespace velmora::theme

@@ -98,6 +98,46 @@ const Gdk::RGBA& focusRingColour() {
   return colour;
 }
 
+const Gdk::RGBA& controlForeground() {
+  static const Gdk::RGBA colour = rgba(colours::controlForeground);
+  return colour;
+}
+
+const Gdk::RGBA& buttonFill() {
+  static const Gdk::RGBA colour = rgba(colours::buttonFill);
+  return colour;
+}
+
+const Gdk::RGBA& buttonHoverFill() {
+  static const Gdk::RGBA colour = rgba(colours::buttonHoverFill);
+  return colour;
+}
+
+const Gdk::RGBA& buttonPressedFill() {
+  static const Gdk::RGBA colour = rgba(colours::buttonPressedFill);
+  return colour;
+}
+
+const Gdk::RGBA& buttonBorder() {
+  static const Gdk::RGBA colour = rgba(colours::buttonBorder);
+  return colour;
+}
+
+const Gdk::RGBA& scrollSlider() {
+  static const Gdk::RGBA colour = rgba(colours::scrollSlider);
+  return colour;
+}
+
+const Gdk::RGBA& textSelection() {
+  static const Gdk::RGBA colour = rgba(colours::textSelection);
+  return colour;
+}
+
+const Gdk::RGBA& placeholderText() {
+  static const Gdk::RGBA colour = rgba(colours::placeholderText);
+  return colour;
+}
+
 void install() {
   static const bool registered = (velmora_register_resource(), true);
   (void)registered;

@@ -9,6 +9,8 @@ namespace velmora::theme {
 inline constexpr int defaultSpacing = 8;
 // The hairline of a divider.
 inline constexpr int dividerThickness = 1;
+// The border of a button.
+inline constexpr int controlBorderWidth = 1;
 // A symbol image placed in running text, drawn at about the body text's height.
 inline constexpr int textSymbolSize = 16;
 

@@ -24,6 +24,7 @@ struct Length {
 // The lengths the stylesheet names.
 constexpr Length lengths[] = {
     {"divider-thickness", dividerThickness},
+    {"control-border-width", controlBorderWidth},
     {"screen-padding", screenPadding},
     {"sidebar-padding", sidebar.padding},
     {"brand-padding-bottom", sidebar.brandPaddingBottom},
@@ -77,6 +78,14 @@ std::string colourDefinitions() {
       {"vm_badge", colours::badgeFill},
       {"vm_tile_stroke", colours::tileStroke},
       {"vm_focus", colours::focusRing},
+      {"vm_control_foreground", colours::controlForeground},
+      {"vm_button", colours::buttonFill},
+      {"vm_button_hover", colours::buttonHoverFill},
+      {"vm_button_pressed", colours::buttonPressedFill},
+      {"vm_button_border", colours::buttonBorder},
+      {"vm_scroll_slider", colours::scrollSlider},
+      {"vm_selection", colours::textSelection},
+      {"vm_placeholder", colours::placeholderText},
   };
   std::string out;
   for (const auto& [name, colour] : definitions) {

@@ -7,7 +7,6 @@
 // the seeded event; --long-name TEXT renames the second product, to show a tile that wraps.
 #include <gtk/gtk.h>
 #include <gtkmm/adjustment.h>
-#include <gtkmm/init.h>
 #include <gtkmm/label.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/settings.h>
@@ -18,6 +17,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "support/Settle.h"
 #include "support/WindowRender.h"
 #include "theme/Theme.h"
@@ -121,9 +121,10 @@ int main(int argc, char** argv) {
   if (options.scale == std::floor(options.scale) && !std::getenv("GDK_SCALE")) {
     setenv("GDK_SCALE", std::to_string(static_cast<int>(options.scale)).c_str(), 1);
   }
-  gtk_init();
-  Gtk::init_gtkmm_internals();
-  velmora::theme::install();
+  if (!velmora::startup::startToolkit()) {
+    std::fprintf(stderr, "velmora-snapshot: no display to open; run it under xvfb-run\n");
+    return 1;
+  }
   if (options.textScale > 0) {
     Gtk::Settings::get_default()->property_gtk_xft_dpi() =
         velmora::theme::xftDpiFor(options.textScale);
