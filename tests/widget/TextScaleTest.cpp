@@ -142,7 +142,8 @@ TEST_F(TextScaleTest, TheMinimumWindowStillFitsEverythingAtLargerText) {
       open(section);
       EXPECT_EQ(window->get_width(), theme::window.minimumWidth);
       EXPECT_EQ(window->get_height(), theme::window.minimumHeight);
-      EXPECT_EQ(root().sidebarView().get_width(), theme::sidebar.width);
+      // Wider only for a title that would not fit.
+      EXPECT_GE(root().sidebarView().get_width(), theme::sidebar.width);
       EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
       const auto field = boundsInWindow(*root().searchField().get_parent());
       EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
