@@ -1,20 +1,35 @@
 #include "screens/ApplicationsView.h"
 
+#include <gtkmm/settings.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "screens/ApplicationTile.h"
 #include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace velmora {
 
 ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
     : store_(store), search_(std::move(search)) {
   grid_ = &LazyList::of<ApplicationTile>(
-      *this, {theme::grid.spacing, theme::grid.minimumColumnWidth, theme::grid.spacing},
+      *this, gridLayout(),
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
+  // Large text widens the columns, so a tile's name keeps its words whole beside its status.
+  Gtk::Settings::get_default()->property_gtk_xft_dpi().signal_changed().connect(
+      sigc::mem_fun(*this, &ApplicationsView::followTextScale));
   reload();
+}
+
+void ApplicationsView::followTextScale() {
+  grid_->setLayout(gridLayout());
+}
+
+LazyList::Layout ApplicationsView::gridLayout() {
+  const double textScale = theme::textScaleOf(Gtk::Settings::get_default()->property_gtk_xft_dpi());
+  return {theme::grid.spacing, theme::minimumColumnWidthAt(textScale), theme::grid.spacing};
 }
 
 const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {

@@ -28,6 +28,9 @@ class ApplicationsView : public ScreenScroll {
   LazyList& grid() { return *grid_; }
 
  private:
+  // The grid's spacings and least column width at the desktop's text size.
+  static LazyList::Layout gridLayout();
+  void followTextScale();
   const ProductApp& shownProduct(std::size_t position) const;
   void refilter();
 

@@ -86,6 +86,14 @@ inline constexpr struct {
   int badgeRadius = 12;
 } grid;
 
+// A grid column's least width at a text scale: the part of it that holds a tile's texts grows
+// with them, while the tile's padding, badge and the spacing of its first row stay as they are.
+constexpr int minimumColumnWidthAt(double textScale) {
+  const int fixed = 2 * grid.tilePadding + grid.badgeSize + 3 * defaultSpacing;
+  const double texts = (grid.minimumColumnWidth - fixed) * (textScale > 1 ? textScale : 1);
+  return fixed + static_cast<int>(texts + 0.5);
+}
+
 inline constexpr struct {
   int spacing = 16;
   int eventPaddingVertical = 8;

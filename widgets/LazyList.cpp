@@ -95,6 +95,13 @@ void LazyList::setCount(std::size_t count, const Moves& moves) {
   queue_resize();
 }
 
+void LazyList::setLayout(const Layout& layout) {
+  layout_ = layout;
+  // Columns and row heights hold for one layout: the next allocation finds them again.
+  width_ = 0;
+  queue_resize();
+}
+
 std::size_t LazyList::rowCount() const {
   return rowsFor(count_, columns_);
 }

@@ -2,6 +2,7 @@
 
 #include "theme/Theme.h"
 #include "widgets/FittingLabel.h"
+#include "widgets/SteadyLabel.h"
 
 namespace velmora::views {
 namespace {
@@ -50,7 +51,8 @@ namespace {
 void makeText(Gtk::Label& label, const Glib::ustring& content, Styles styles) {
   label.set_text(content);
   label.set_wrap(true);
-  label.set_wrap_mode(Pango::WrapMode::WORD_CHAR);
+  // Between words only: GTK then asks for the widest word as the label's least width.
+  label.set_wrap_mode(Pango::WrapMode::WORD);
   // A wrapping label asks for the width of its whole text on one line, and wraps only when its
   // row cannot give it that.
   label.set_natural_wrap_mode(Gtk::NaturalWrapMode::NONE);
@@ -70,13 +72,22 @@ Gtk::Label& text(const Glib::ustring& content, Styles styles) {
 Gtk::Label& fittingText(const Glib::ustring& content, Styles styles) {
   auto& label = *Gtk::make_managed<FittingLabel>();
   makeText(label, content, styles);
-  // It wraps only while it does not fit.
+  // It wraps only while it does not fit. The store's texts may hold a word of any length, which
+  // no column widens for: such a word alone breaks where its column ends.
   label.set_wrap(false);
+  label.set_wrap_mode(Pango::WrapMode::WORD_CHAR);
   return label;
 }
 
 Gtk::Label& line(const Glib::ustring& content, Styles styles) {
   auto& label = text(content, styles);
+  label.set_wrap(false);
+  return label;
+}
+
+Gtk::Label& steadyLine(const Glib::ustring& content, int markedWeight, Styles styles) {
+  auto& label = *Gtk::make_managed<SteadyLabel>(markedWeight);
+  makeText(label, content, styles);
   label.set_wrap(false);
   return label;
 }

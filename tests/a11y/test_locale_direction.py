@@ -21,8 +21,9 @@ SNAPSHOT = os.environ["VELMORA_SNAPSHOT"]
 SETTINGS_TEXTS = SECTIONS + ["Velmora / Settings", "Data & Privacy", "Local-first defaults",
                              "External analytics: Off"]
 CARD_TEXTS = SETTINGS_TEXTS[-3:]
-# One line of the tool's --dump: a label's type and classes, its bounds in the window, its text.
-DUMPED_LABEL = re.compile(r'^\s*\S*GtkLabel\S* (-?\d+),(-?\d+) (\d+)x(\d+) "(.*?)"?$')
+# One line of the tool's --dump: a label's type (GTK's or the app's own) and classes, its bounds in the
+# window, its text.
+DUMPED_LABEL = re.compile(r'^\s*\S*Label\S* (-?\d+),(-?\d+) (\d+)x(\d+) "(.*?)"?$')
 
 
 def first_line(text):
