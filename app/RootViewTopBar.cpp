@@ -2,6 +2,7 @@
 #include <gtkmm/windowcontrols.h>
 #include <gtkmm/windowhandle.h>
 
+#include "app/OneLineEntry.h"
 #include "app/RootView.h"
 #include "theme/Theme.h"
 #include "widgets/Views.h"
@@ -9,6 +10,10 @@
 
 namespace velmora {
 namespace {
+
+// Far longer than any name or category, and short enough that even the costliest text to lay
+// out (one letter under hundreds of combining marks) is shown in the frame after its paste.
+constexpr int longestSearch = 512;
 
 Gtk::Widget& statusDot() {
   auto& dot = views::shape({"vm-status-dot"});
@@ -55,6 +60,7 @@ Gtk::Widget& RootView::searchBox() {
   searchField_->set_width_chars(1);
   searchField_->set_hexpand(true);
   searchField_->set_valign(Gtk::Align::CENTER);
+  keepOnOneLine(*searchField_, longestSearch);
   gtk_accessible_update_property(GTK_ACCESSIBLE(searchField_->gobj()),
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Search applications"), -1);
   searchField_->signal_changed().connect(sigc::mem_fun(*this, &RootView::searchChanged));

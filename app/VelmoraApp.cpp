@@ -1,8 +1,13 @@
 #include "app/VelmoraApp.h"
 
+#include <glib/gi18n.h>
+
+#include <chrono>
+#include <cstdio>
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "app/RunningInstance.h"
 #include "app/Startup.h"
 
 namespace velmora {
@@ -18,13 +23,26 @@ struct Command {
 
 constexpr std::string_view appScope = "app.";
 
+constexpr const char* appId = "app.velmora.Velmora";
+
+// Long enough for a running instance that is busy for a moment, short enough that the person
+// who launched the app again soon sees a window.
+constexpr std::chrono::seconds runningInstancePatience{2};
+
 }  // namespace
 
 Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
-  return Glib::make_refptr_for_instance(new VelmoraApp);
+  // A running instance that does not answer would keep this launch waiting, then leave it with
+  // no window at all: this one runs on its own instead, with a store of its own.
+  if (runningInstanceIsStuck(appId, runningInstancePatience)) {
+    std::fprintf(stderr, "%s\n",
+                 _("Velmora is already running but does not answer; opening a window of its own"));
+    return Glib::make_refptr_for_instance(new VelmoraApp(Gio::Application::Flags::NON_UNIQUE));
+  }
+  return Glib::make_refptr_for_instance(new VelmoraApp(Gio::Application::Flags::DEFAULT_FLAGS));
 }
 
-VelmoraApp::VelmoraApp() : Gtk::Application("app.velmora.Velmora") {}
+VelmoraApp::VelmoraApp(Gio::Application::Flags flags) : Gtk::Application(appId, flags) {}
 
 void VelmoraApp::on_startup() {
   Gtk::Application::on_startup();

@@ -12,7 +12,8 @@ class MainWindow;
 
 // The application: it builds the one store when the platform starts it and opens the first
 // window. A second launch activates the running instance, which brings its window forward, so
-// there is still one store. Its only commands are the platform's standard ones.
+// there is still one store; only when that instance does not answer does the launch run on its
+// own, with its own store. Its only commands are the platform's standard ones.
 class VelmoraApp : public Gtk::Application {
  public:
   static Glib::RefPtr<VelmoraApp> create();
@@ -22,7 +23,7 @@ class VelmoraApp : public Gtk::Application {
   MainWindow& openWindow();
 
  protected:
-  VelmoraApp();
+  explicit VelmoraApp(Gio::Application::Flags flags);
   void on_startup() override;
   void on_activate() override;
 

@@ -96,8 +96,8 @@ class Driver {
     support::pause(restMilliseconds);
   }
 
-  // Puts a text in the search field at once, as a paste does. The field keeps what it can hold:
-  // GTK's entries hold at most 65,535 characters.
+  // Puts a text in the search field at once, as a paste does. The field keeps its first
+  // characters, as many as its maximum length allows.
   void paste(const std::string& text, const std::string& series) {
     const std::int64_t start = g_get_monotonic_time();
     Gtk::Entry& field = root_.searchField();

@@ -1,12 +1,19 @@
 """The app among the desktop's windows: the standard keys, several windows, one instance."""
 
+import os
+import signal
 import subprocess
+import tempfile
+import time
 import unittest
 
 import pyatspi
 
-from velmora_session import AppTestCase, EXECUTABLE, TIMEOUT, eventually, has_state, \
-    selected_rows, sidebar_rows, walk, xdotool
+from velmora_session import AppTestCase, EXECUTABLE, TIMEOUT, RunningApp, eventually, \
+    has_state, selected_rows, sidebar_rows, walk, xdotool
+
+# Well within D-Bus's 25 seconds, after which a launch waiting on a frozen instance gives up.
+FROZEN_INSTANCE_PATIENCE = 10
 
 
 class WindowsAndKeysTest(AppTestCase):
@@ -80,6 +87,23 @@ class WindowsAndKeysTest(AppTestCase):
         self.assertEqual(second.returncode, 0)
         eventually(lambda: has_state(frame, pyatspi.STATE_ACTIVE), "the window to come forward")
         self.assertEqual(len(self.app.frames()), 1, "no second window, so still one store")
+
+    def test_a_launch_beside_a_frozen_instance_opens_a_window_of_its_own(self):
+        self.only_frame()
+        os.kill(self.app.process.pid, signal.SIGSTOP)
+        # Thawed before it is stopped: cleanups run last first.
+        self.addCleanup(os.kill, self.app.process.pid, signal.SIGCONT)
+
+        started = time.monotonic()
+        with tempfile.TemporaryFile(mode="w+") as errors:
+            second = RunningApp(errors=errors)
+            took = time.monotonic() - started
+            self.addCleanup(second.stop)
+            errors.seek(0)
+            self.assertIn("does not answer", errors.read())
+        self.assertLess(took, FROZEN_INSTANCE_PATIENCE)
+        self.assertEqual(len(second.frames()), 1)
+        self.assertEqual(selected_rows(second.frames()[0]), ["Command"])
 
 
 if __name__ == "__main__":

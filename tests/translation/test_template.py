@@ -25,6 +25,7 @@ LOCALISABLE = {
     "Browser shell/WebView: None\nReal telemetry: connect trusted sources only",
     "Show the version and quit",
     "%1: unexpected argument \u201c%2\u201d; the app takes no files",
+    "Velmora is already running but does not answer; opening a window of its own",
 }
 
 VERBATIM = [

@@ -1,6 +1,8 @@
 #include <gtkmm/adjustment.h>
 #include <gtkmm/label.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -25,6 +27,14 @@ class ApplicationsViewTest : public WindowTest {
   std::vector<std::string> shownNames() {
     std::vector<std::string> names;
     for (const ProductApp& app : view().filtered()) names.push_back(app.name);
+    return names;
+  }
+
+  // The names on the tiles drawn, in alphabetical order.
+  std::vector<std::string> drawnNames() {
+    std::vector<std::string> names;
+    for (ApplicationTile* tile : tiles()) names.push_back(visibleTexts(*tile).at(1));
+    std::sort(names.begin(), names.end());
     return names;
   }
 
@@ -199,8 +209,6 @@ TEST_F(ApplicationsViewTest, PastedTextOfAnyKindFiltersWithoutHanging) {
   const std::pair<std::string, std::size_t> cases[] = {
       {"   ", 0},  // spaces are not empty: no name or category holds three
       {" ", 10},   // The Marrowby, and the nine categories of two words
-      // A pasted wall of text, up to what GTK's entry holds (65,535 characters).
-      {std::string(60 * 1024, 'a'), 0},
       {"\u0645\u0631\u062d\u0628\u0627", 0},  // right-to-left text
       {"\U0001F469\u200D\U0001F4BB", 0},      // an emoji sequence
   };
@@ -210,6 +218,62 @@ TEST_F(ApplicationsViewTest, PastedTextOfAnyKindFiltersWithoutHanging) {
     person.paste(root().searchField(), text);
     EXPECT_TRUE(root().search().raw() == text) << "the search is the text as pasted";
     EXPECT_EQ(view().filtered().size(), shown);
+  }
+}
+
+// Pasted with Ctrl+V, as a person copies a line from a terminal or cells from a spreadsheet: the
+// field searches for what it shows.
+TEST_F(ApplicationsViewTest, PastedLinesAndTabsSearchForTheTextTheFieldShows) {
+  const struct {
+    std::string pasted;
+    std::string shown;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"Zub\n", "Zub", {"Zub"}},
+      {"Zub\t", "Zub", {"Zub"}},
+      {"\r\nMusic\r\n", "Music", {"Ambrix", "Drumlo"}},
+      {"Music\nProduction", "Music Production", {"Drumlo"}},
+      {"Web\tBrowser", "Web Browser", {"Nubo"}},
+      {"\x1bZu\ab", "Zub", {"Zub"}},
+  };
+  person.click(root().searchField());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    clearSearch();
+    person.pasteWithKeys(c.pasted);
+    EXPECT_EQ(root().searchField().get_text().raw(), c.shown);
+    EXPECT_EQ(root().search().raw(), c.shown);
+    EXPECT_EQ(drawnNames(), c.names);
+  }
+}
+
+// Pango lays out a field's whole text after every change, and one letter under 60,000 combining
+// marks took it seconds. The field keeps the first characters of a paste, so none freezes it.
+TEST_F(ApplicationsViewTest, NoPasteFreezesTheWindow) {
+  // Far above a frame, far below the seconds that laying out the whole paste took.
+  constexpr auto frozen = std::chrono::milliseconds(500);
+  std::string marked = "a";
+  for (int mark = 0; mark < 60'000; ++mark) marked += "\u0301";
+  std::string ideographs;
+  while (ideographs.size() < 60 * 1024) ideographs += "\u6f22\u5b57";
+  const std::pair<const char*, std::string> cases[] = {
+      {"one marked letter", marked},
+      {"a wall of letters", std::string(60 * 1024, 'a')},
+      {"a wall of ideographs", ideographs},
+  };
+  const int longest = root().searchField().get_max_length();
+  ASSERT_GT(longest, 0);
+  person.click(root().searchField());
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    root().searchField().set_text("");
+    settle();
+    const auto start = std::chrono::steady_clock::now();
+    person.pasteWithKeys(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, frozen);
+    EXPECT_TRUE(root().search().raw() == Glib::ustring(text).substr(0, longest).raw())
+        << "the field keeps the paste's first " << longest << " characters";
+    EXPECT_TRUE(drawnNames().empty());
   }
 }
 

@@ -1,5 +1,8 @@
 #include "tests/widget/Person.h"
 
+#include <gdkmm/clipboard.h>
+#include <gdkmm/display.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +54,11 @@ void Person::paste(Gtk::Editable& field, std::string_view text) {
   field.insert_text(Glib::ustring(std::string(text)), static_cast<int>(text.size()), position);
   field.set_position(position);
   settle();
+}
+
+void Person::pasteWithKeys(std::string_view text) {
+  Gdk::Display::get_default()->get_clipboard()->set_text(Glib::ustring(std::string(text)));
+  press("v", true);
 }
 
 void Person::press(std::string_view keyName, bool control, bool shift) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/OneLineText.h"
 #include "tests/widget/SessionInput.h"
 #include "tests/widget/WindowState.h"
 #include "tests/widget/WindowTest.h"
@@ -165,18 +166,26 @@ class RandomSession : public ::testing::Test {
   }
 
   void type(SessionWindow& target, const std::string& text) {
-    focusSearch(target);
+    Gtk::Entry& field = focusSearch(target);
     person_.type(text);
-    target.search += text;
+    addAtEnd(target, field, text);
   }
 
   void paste(SessionWindow& target, const std::string& text) {
-    person_.paste(focusSearch(target), text);
-    target.search += text;
+    Gtk::Entry& field = focusSearch(target);
+    person_.paste(field, text);
+    addAtEnd(target, field, text);
   }
 
-  // A text of tens of kilobytes stays for one more random action, then is cleared: GTK's entry
-  // lays out its whole text on every keystroke, so a long text makes every later action slow.
+  // What the field keeps of a text put in at its end: the text on one line, as far as the
+  // field's maximum length.
+  static void addAtEnd(SessionWindow& target, const Gtk::Entry& field, const std::string& text) {
+    target.search =
+        (target.search + Glib::ustring(oneLine(text))).substr(0, field.get_max_length());
+  }
+
+  // A long text stays for one more random action, then is cleared: a full field takes no more
+  // typing.
   void pasteLong(std::size_t bytes) {
     const MainWindow* pastedInto = anyWindow().window.get();
     paste(*find(pastedInto), input_.sized(bytes));
