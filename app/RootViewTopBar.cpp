@@ -2,9 +2,9 @@
 #include <gtkmm/windowcontrols.h>
 #include <gtkmm/windowhandle.h>
 
-#include "app/OneLineEntry.h"
 #include "app/RootView.h"
 #include "theme/Theme.h"
+#include "widgets/OneLineEntry.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
 

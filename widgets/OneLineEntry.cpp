@@ -1,4 +1,4 @@
-#include "app/OneLineEntry.h"
+#include "widgets/OneLineEntry.h"
 
 #include <cstring>
 #include <string>
