@@ -1,7 +1,8 @@
 #!/bin/sh
-# scripts/tests-passed judges the logs that real ctest runs write, both what ctest prints and
-# its --output-log: a run whose tests all passed passes; one with a test skipped (by its exit
-# status, or by its output as GoogleTest's are), a test failed, or no test selected, fails.
+# scripts/tests-passed judges the logs that real ctest runs write: what ctest prints, plain and
+# --verbose (as the soak keeps it), and its --output-log (as the Debian package's build keeps
+# it). A run whose tests all passed passes; one with a test skipped (by its exit status, or by
+# its output as GoogleTest's are), a test failed, or no test selected, fails.
 #   tests-passed-judges-logs.sh CMAKE CTEST TESTS_PASSED
 set -eu
 cmake=$1
@@ -32,7 +33,8 @@ for case in "pass yes" "pass|skip no" "pass|skip_by_output no" "pass|fail no" "n
   set -- $case
   "$ctest" --test-dir "$scratch/build" -L "^($1)\$" --output-log "$scratch/output-log" \
     >"$scratch/printed" 2>&1 || true
-  for log in printed output-log; do
+  "$ctest" --test-dir "$scratch/build" -L "^($1)\$" --verbose >"$scratch/verbose" 2>&1 || true
+  for log in printed output-log verbose; do
     verdict=no
     sh "$judge" "$scratch/$log" 2>/dev/null && verdict=yes
     if [ "$verdict" != "$2" ]; then
