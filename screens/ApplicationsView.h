@@ -30,6 +30,7 @@ class ApplicationsView : public ScreenScroll {
  private:
   const ProductApp& shownProduct(std::size_t position) const;
   void refilter();
+  LazyList::KeyOf productKey() const;
 
   VelmoraStore& store_;
   Glib::ustring search_;
