@@ -1,5 +1,6 @@
 #include "widgets/LazyList.h"
 
+#include <gdkmm/frameclock.h>
 #include <gtkmm/eventcontrollerfocus.h>
 #include <gtkmm/eventcontrollerkey.h>
 
@@ -46,6 +47,11 @@ LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem sh
   keys->signal_key_pressed().connect(
       [this](guint key, guint, Gdk::ModifierType state) { return onKey(key, state); }, false);
   add_controller(keys);
+  signal_realize().connect([this] {
+    laidOut_ =
+        get_frame_clock()->signal_layout().connect(sigc::mem_fun(*this, &LazyList::afterLayout));
+  });
+  signal_unrealize().connect([this] { laidOut_.disconnect(); });
   // A managed list is destroyed after its GTK object is disposed: let go of the cells then.
   signal_destroy().connect(sigc::mem_fun(*this, &LazyList::release));
 }
@@ -56,6 +62,7 @@ LazyList::~LazyList() {
 
 void LazyList::release() {
   scrolled_.disconnect();
+  laidOut_.disconnect();
   pool_.release();
 }
 
@@ -100,9 +107,25 @@ int LazyList::showRow(std::size_t row) {
     cell.height = std::max(minimum, natural);
     height = std::max(height, cell.height);
   }
-  if (heights_.height(row) != height) queue_resize();
+  if (heights_.height(row) != height) heightChanged();
   heights_.measure(row, height);
   return height;
+}
+
+void LazyList::heightChanged() {
+  // GTK drops a resize queued while a widget is allocated: the list asks again once the window
+  // is laid out, and GTK lays it out again before the frame is painted.
+  if (allocating_) {
+    resizeAfterLayout_ = true;
+  } else {
+    queue_resize();
+  }
+}
+
+void LazyList::afterLayout() {
+  if (!resizeAfterLayout_) return;
+  resizeAfterLayout_ = false;
+  queue_resize();
 }
 
 void LazyList::showRows(std::size_t first, const Band& band) {
@@ -197,6 +220,7 @@ void LazyList::measure_vfunc(Gtk::Orientation orientation, int forSize, int& min
 }
 
 void LazyList::size_allocate_vfunc(int width, int, int) {
+  allocating_ = true;
   if (width != width_) {
     width_ = width;
     geometry_ = ListGeometry(layout_, count(), width_);
@@ -214,6 +238,7 @@ void LazyList::size_allocate_vfunc(int width, int, int) {
                                                geometry_.columnWidth(column), cell.height),
                                -1);
   });
+  allocating_ = false;
 }
 
 void LazyList::scrollTo(std::size_t position) {

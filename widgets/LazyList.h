@@ -85,6 +85,9 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   // scrolls by as much as rows above what is in view turn out taller or shorter.
   void showRowsInView(bool keepInPlace);
   void showRows(std::size_t first, const Band& band);
+  // A row turned out taller or shorter than counted: the list's height has changed.
+  void heightChanged();
+  void afterLayout();
   // Puts the row's items on cells, and returns its height as they show them.
   int showRow(std::size_t row);
   void scrollTo(std::size_t position);
@@ -101,9 +104,12 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   RowHeights heights_;
   bool estimated_ = false;
   bool correcting_ = false;
+  bool allocating_ = false;
+  bool resizeAfterLayout_ = false;
   // The first row in view when the rows were last shown: what stays in place.
   std::optional<std::size_t> anchor_;
   sigc::connection scrolled_;
+  sigc::connection laidOut_;
 };
 
 }  // namespace velmora

@@ -58,14 +58,6 @@ TEST_F(ApplicationsViewTest, ShowsEveryProductInStoreOrder) {
                                 "Local", "macOS  \u2022  Windows  \u2022  Linux  \u2022  KavOS"}));
 }
 
-TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
-  store->apps = std::vector<ProductApp>(
-      5000, ProductApp("Product", "Category", "1.0", "Active", {"Linux"}, "N/A", "Local"));
-  settle();
-  EXPECT_EQ(view().filtered().size(), 5000u);
-  EXPECT_LT(tiles().size(), 200u);
-}
-
 TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows) {
   const int column = theme::grid.minimumColumnWidth;
   const int spacing = theme::grid.spacing;

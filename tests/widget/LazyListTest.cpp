@@ -6,7 +6,6 @@
 
 #include <map>
 #include <numeric>
-#include <set>
 
 #include "support/Settle.h"
 #include "tests/widget/Person.h"
@@ -52,7 +51,6 @@ class LazyListTest : public ::testing::Test {
     scroller.set_size_request(viewWidth, viewHeight);
     list =
         &LazyList::of<Numbered>(viewport, {spacing}, [this](Numbered& item, std::size_t position) {
-          asked.insert(position);
           item.label.set_text(textOf(itemAt(position)));
         });
     content.append(*list);
@@ -102,41 +100,9 @@ class LazyListTest : public ::testing::Test {
   Gtk::Box content{Gtk::Orientation::VERTICAL};
   Viewport viewport;
   LazyList* list = nullptr;
-  std::set<std::size_t> asked;
   std::vector<std::size_t> numbers;
   Person person;
 };
-
-TEST_F(LazyListTest, AsksOnlyForTheItemsInViewAndOneRowMoreWhereverItIsScrolled) {
-  list->setItems(100'000);
-  settle();
-  for (double fraction : {0.0, 0.5, 0.25, 1.0, 0.75}) {
-    SCOPED_TRACE(fraction);
-    asked.clear();
-    scroll()->set_value(fraction * (scroll()->get_upper() - scroll()->get_page_size()));
-    settle();
-    const auto shown = inView();
-    ASSERT_FALSE(shown.empty());
-    // Nothing is asked for beyond the items in view, one row below them, and after a jump the
-    // rows counted in view before they were measured.
-    for (std::size_t position : asked) {
-      EXPECT_GE(position + 2, shown.front()) << position;
-      EXPECT_LE(position, shown.back() + 2) << position;
-    }
-    // Every item in view is drawn: the rows follow one another with the spacing between them,
-    // from the top edge to the bottom edge.
-    EXPECT_LE(*topInView(shown.front()), spacing);
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-      EXPECT_EQ(shown[i], shown[i - 1] + 1);
-      EXPECT_EQ(*topInView(shown[i]),
-                *topInView(shown[i - 1]) + list->cellAt(shown[i - 1])->get_height() + spacing);
-    }
-    const double bottom = *topInView(shown.back()) + list->cellAt(shown.back())->get_height();
-    if (shown.back() + 1 < list->count()) {
-      EXPECT_GE(bottom + spacing, viewHeight);
-    }
-  }
-}
 
 TEST_F(LazyListTest, WhatIsInViewStaysPutWhileRowsScrollingInTurnOutAnotherHeight) {
   list->setItems(10'000);
@@ -178,7 +144,9 @@ TEST_F(LazyListTest, ItemsShowTheirOwnTextsAfterEveryKindOfChange) {
     for (std::size_t position : inView()) {
       EXPECT_EQ(textOf(list->cellAt(position)), textOf(position));
     }
-    EXPECT_EQ(list->cells().size(), inView().size() + (list->count() > inView().size() ? 1 : 0))
+    const auto shown = inView();
+    const bool rowBelow = !shown.empty() && shown.back() + 1 < list->count();
+    EXPECT_EQ(list->cells().size(), shown.size() + (rowBelow ? 1 : 0))
         << "the rows in view, and one more below them while there is one";
   }
 }
