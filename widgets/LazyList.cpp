@@ -79,16 +79,34 @@ void LazyList::changeItems(std::size_t count, KeyOf keyOf) {
 void LazyList::itemsChanged() {
   geometry_ = ListGeometry(layout_, pool_.count(), width_);
   set_visible(count() > 0);
-  // A hidden list is not laid out: let go of its cells now.
-  if (count() == 0) showRowsInView(false);
+  if (count() == 0) {
+    // A hidden list is not laid out: let go of its cells now.
+    showRowsInView(false);
+  } else if (!rowMeasured_) {
+    // The first item stands for every row until a row is measured, so the list is laid out at
+    // about its height from its first frame.
+    pool_.beginPass(0, 1);
+    pool_.take(0);
+    pool_.endPass();
+  }
   startMeasuring();
   queue_resize();
 }
 
 void LazyList::startMeasuring() {
-  heights_.reset(geometry_.rows(), heights_.estimate(), layout_.rowSpacing);
+  heights_.reset(geometry_.rows(), estimateAt(width_), layout_.rowSpacing);
   estimated_ = false;
   anchor_.reset();
+}
+
+int LazyList::estimateAt(int width) const {
+  if (rowMeasured_) return heights_.estimate();
+  const Gtk::Widget* first = pool_.cellAt(0);
+  if (!first || width <= 0) return 0;
+  int minimum = 0, natural = 0, ignored = 0;
+  first->measure(Gtk::Orientation::VERTICAL, ListGeometry(layout_, count(), width).columnWidth(0),
+                 minimum, natural, ignored, ignored);
+  return std::max(minimum, natural);
 }
 
 LazyList::Band LazyList::viewBand() const {
@@ -135,6 +153,7 @@ void LazyList::showRows(std::size_t first, const Band& band) {
     pool_.beginPass(geometry_.firstOf(first), geometry_.endOf(first));
     heights_.setEstimate(showRow(first));
     estimated_ = true;
+    rowMeasured_ = true;
     first = heights_.rowAt(std::max<std::int64_t>(band.top, 0));
   }
   // The rows in view as measured so far, and one more below them.
@@ -210,11 +229,11 @@ void LazyList::measure_vfunc(Gtk::Orientation orientation, int forSize, int& min
   if (count() == 0) return;
   const int width = forSize < 0 ? width_ : forSize;
   std::int64_t total = 0;
-  if (width == width_) {
+  if (width == width_ && width_ > 0) {
     total = heights_.total();
   } else {
     const auto rows = static_cast<std::int64_t>(ListGeometry(layout_, count(), width).rows());
-    total = rows * heights_.estimate() + (rows - 1) * layout_.rowSpacing;
+    total = rows * estimateAt(width) + (rows - 1) * layout_.rowSpacing;
   }
   minimum = natural = static_cast<int>(std::min<std::int64_t>(total, G_MAXINT / 2));
 }

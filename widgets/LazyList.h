@@ -79,6 +79,8 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   Band viewBand() const;
   // Starts the row offsets over for the current width and items.
   void startMeasuring();
+  // The height a row not yet measured counts at, at `width`.
+  int estimateAt(int width) const;
   void itemsChanged();
   void onScrolled();
   // Puts the items of the rows in view on cells and measures those rows; with `keepInPlace`,
@@ -103,6 +105,8 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   double topInContent_ = 0;
   RowHeights heights_;
   bool estimated_ = false;
+  // Whether any row has been measured, at any width.
+  bool rowMeasured_ = false;
   bool correcting_ = false;
   bool allocating_ = false;
   bool resizeAfterLayout_ = false;
