@@ -252,7 +252,9 @@ void LazyList::size_allocate_vfunc(int width, int, int) {
   const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
   pool_.forEachShown([&](const CellPool::Cell& cell, std::size_t position) {
     const std::size_t column = geometry_.columnOf(position);
-    const auto y = static_cast<int>(heights_.top(geometry_.rowOf(position)));
+    // A cell shorter than its row sits in the row's middle.
+    const std::size_t row = geometry_.rowOf(position);
+    const auto y = static_cast<int>(heights_.top(row)) + (heights_.height(row) - cell.height) / 2;
     cell.widget->size_allocate(Gtk::Allocation(geometry_.columnX(column, rightToLeft), y,
                                                geometry_.columnWidth(column), cell.height),
                                -1);

@@ -20,9 +20,9 @@ namespace velmora {
 // scrolls. It sits anywhere inside a viewport's content and asks for an item only when it shows
 // it.
 //
-// Every row is as tall as its tallest cell and each cell as tall as its content. Rows not yet
-// seen count at the height of the first one measured; when a row turns out taller or shorter,
-// what is in view stays where it is. Columns share the width exactly.
+// Every row is as tall as its tallest cell and each cell as tall as its content, in the middle
+// of its row. Rows not yet seen count at the height of the first one measured; when a row turns out
+// taller or shorter, what is in view stays where it is. Columns share the width exactly.
 //
 // The keyboard moves between items with the arrow keys, Page Up and Page Down, Home and End,
 // and the list scrolls to whatever item takes the focus. The item with the focus keeps its

@@ -1,6 +1,7 @@
 #include <gtkmm/adjustment.h>
 #include <gtkmm/label.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -87,8 +88,8 @@ TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows)
   }
 }
 
-// A tile is as tall as its content; a row is as tall as its tallest tile, and the next row
-// starts the grid's spacing below it.
+// A tile is as tall as its content, in the middle of its row; a row is as tall as its tallest
+// tile, and the next row starts the grid's spacing below it.
 TEST_F(ApplicationsViewTest, ALongNameMakesItsTileTallerAndOnlyItsRow) {
   auto apps = store->apps.get();
   apps[1].name = "The Marrowby Monitoring Suite for Every Studio, Stage and Rehearsal Room";
@@ -100,7 +101,9 @@ TEST_F(ApplicationsViewTest, ALongNameMakesItsTileTallerAndOnlyItsRow) {
   const auto belowBeside = boundsInWindow(*tiles().at(3));
   EXPECT_GT(tall.size.height, beside.size.height) << "the long name wraps";
   EXPECT_EQ(beside.size.height, below.size.height) << "its neighbour is not stretched";
-  EXPECT_EQ(tall.origin.y, beside.origin.y);
+  EXPECT_EQ(beside.origin.y - tall.origin.y,
+            std::floor((tall.size.height - beside.size.height) / 2))
+      << "the shorter tile sits in the middle of the row";
   EXPECT_EQ(below.origin.y - (tall.origin.y + tall.size.height), theme::grid.spacing);
   EXPECT_EQ(belowBeside.origin.y, below.origin.y);
 }
