@@ -19,6 +19,12 @@ bool isGrid(const LazyList::Layout& layout) {
   return layout.minimumColumnWidth > 0;
 }
 
+int heightAt(const Gtk::Widget& cell, int width) {
+  int minimum = 0, natural = 0, ignored = 0;
+  cell.measure(Gtk::Orientation::VERTICAL, width, minimum, natural, ignored, ignored);
+  return std::max(minimum, natural);
+}
+
 }  // namespace
 
 LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem show)
@@ -103,10 +109,7 @@ int LazyList::estimateAt(int width) const {
   if (rowMeasured_) return heights_.estimate();
   const Gtk::Widget* first = pool_.cellAt(0);
   if (!first || width <= 0) return 0;
-  int minimum = 0, natural = 0, ignored = 0;
-  first->measure(Gtk::Orientation::VERTICAL, ListGeometry(layout_, count(), width).columnWidth(0),
-                 minimum, natural, ignored, ignored);
-  return std::max(minimum, natural);
+  return heightAt(*first, ListGeometry(layout_, count(), width).columnWidth(0));
 }
 
 LazyList::Band LazyList::viewBand() const {
@@ -118,11 +121,7 @@ int LazyList::showRow(std::size_t row) {
   int height = 0;
   for (std::size_t position = geometry_.firstOf(row); position < geometry_.endOf(row); ++position) {
     CellPool::Cell& cell = pool_.take(position);
-    int minimum = 0, natural = 0, ignored = 0;
-    cell.widget->measure(Gtk::Orientation::VERTICAL,
-                         geometry_.columnWidth(geometry_.columnOf(position)), minimum, natural,
-                         ignored, ignored);
-    cell.height = std::max(minimum, natural);
+    cell.height = heightAt(*cell.widget, geometry_.columnWidth(geometry_.columnOf(position)));
     height = std::max(height, cell.height);
   }
   if (heights_.height(row) != height) heightChanged();
