@@ -2,7 +2,6 @@
 
 #include <gtkmm/settings.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "screens/ApplicationTile.h"
@@ -14,7 +13,7 @@ namespace velmora {
 ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
     : store_(store), search_(std::move(search)) {
   grid_ = &LazyList::of<ApplicationTile>(
-      *this, gridLayout(),
+      viewport(), gridLayout(),
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
   // Large text widens the columns, so a tile's name keeps its words whole beside its status.
@@ -54,21 +53,21 @@ std::vector<ProductApp> ApplicationsView::filtered() const {
 
 void ApplicationsView::reload() {
   index_ = ProductSearchIndex::shared(store_.apps.shared());
+  shown_ = index_->filter(search_.raw());
   // Products of the old catalogue are not those of the new one, even where they look alike.
-  shown_.clear();
-  refilter();
+  grid_->setItems(shown_.size(), productKey());
   folding_.start(index_);
 }
 
 void ApplicationsView::refilter() {
-  const std::vector<std::size_t> before = std::exchange(shown_, index_->filter(search_.raw()));
+  shown_ = index_->filter(search_.raw());
   // A product still shown keeps its tile, wherever it moves to.
-  grid_->setCount(shown_.size(), [&](std::size_t position) -> std::optional<std::size_t> {
-    if (position >= before.size()) return std::nullopt;
-    const auto at = std::lower_bound(shown_.begin(), shown_.end(), before[position]);
-    if (at == shown_.end() || *at != before[position]) return std::nullopt;
-    return static_cast<std::size_t>(at - shown_.begin());
-  });
+  grid_->changeItems(shown_.size(), productKey());
+}
+
+LazyList::KeyOf ApplicationsView::productKey() const {
+  // A product is its place in the catalogue.
+  return [this](std::size_t position) { return shown_[position]; };
 }
 
 }  // namespace velmora

@@ -33,6 +33,7 @@ class ApplicationsView : public ScreenScroll {
   void followTextScale();
   const ProductApp& shownProduct(std::size_t position) const;
   void refilter();
+  LazyList::KeyOf productKey() const;
 
   VelmoraStore& store_;
   Glib::ustring search_;

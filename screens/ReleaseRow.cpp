@@ -8,19 +8,11 @@
 #include "widgets/WidthFrame.h"
 
 namespace velmora {
-namespace {
-
-void classInit(void* widgetClass, void*) {
-  gtk_widget_class_set_accessible_role(GTK_WIDGET_CLASS(widgetClass),
-                                       GTK_ACCESSIBLE_ROLE_LIST_ITEM);
-}
-
-}  // namespace
 
 ReleaseRow::ReleaseRow()
     : Glib::ObjectBase("VelmoraReleaseRow"),
-      Glib::ExtraClassInit(classInit),
-      Gtk::Box(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing) {
+      ItemBox(Role::listItem, Gtk::Orientation::HORIZONTAL, theme::defaultSpacing,
+              Focus::onControls) {
   add_css_class("vm-release-row");
   name_ = &views::fittingText({}, {"vm-semibold"});
   version_ = &views::fittingText({}, {"vm-gold"});

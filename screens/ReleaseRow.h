@@ -1,17 +1,16 @@
 #pragma once
 
-#include <glibmm/extraclassinit.h>
-#include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
 
 #include "model/ProductApp.h"
+#include "widgets/ItemBox.h"
 
 namespace velmora {
 
 // One product on the Releases screen: its name in a fixed column, its version, its status and
-// its release button.
-class ReleaseRow : public Glib::ExtraClassInit, public Gtk::Box {
+// its release button, which takes the keyboard focus in its place.
+class ReleaseRow : public ItemBox {
  public:
   ReleaseRow();
 

@@ -7,7 +7,7 @@ namespace velmora {
 
 ReleasesView::ReleasesView(VelmoraStore& store) : store_(store) {
   rows_ = &LazyList::of<ReleaseRow>(
-      *this, {theme::releases.spacing},
+      viewport(), {theme::releases.spacing},
       [this](ReleaseRow& row, std::size_t position) { row.show((*catalogue_)[position]); });
   setContent(*rows_);
   reload();
@@ -15,7 +15,7 @@ ReleasesView::ReleasesView(VelmoraStore& store) : store_(store) {
 
 void ReleasesView::reload() {
   catalogue_ = store_.apps.shared();
-  rows_->setCount(catalogue_->size());
+  rows_->setItems(catalogue_->size());
 }
 
 }  // namespace velmora

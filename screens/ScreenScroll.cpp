@@ -1,6 +1,5 @@
 #include "screens/ScreenScroll.h"
 
-#include <gtkmm/adjustment.h>
 #include <gtkmm/box.h>
 
 namespace velmora {
@@ -10,15 +9,16 @@ ScreenScroll::ScreenScroll() {
   set_hexpand(true);
   set_vexpand(true);
   add_css_class("vm-screen-scroll");
+  viewport_ = Gtk::make_managed<Viewport>();
+  set_child(*viewport_);
 }
 
 void ScreenScroll::setContent(Gtk::Widget& content) {
-  const double position = get_vadjustment()->get_value();
   auto& padding = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
   padding.add_css_class("vm-screen");
   padding.append(content);
-  set_child(padding);
-  get_vadjustment()->set_value(position);
+  // The scroll stays: the viewport and its adjustments are the same.
+  viewport_->setChild(padding);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtkmm/scrolledwindow.h>
 
 #include "screens/Screen.h"
+#include "widgets/Viewport.h"
 
 namespace velmora {
 
@@ -17,6 +18,11 @@ class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
  protected:
   // Replaces what the screen shows, keeping the scroll position where it can.
   void setContent(Gtk::Widget& content);
+  // What moves with the scroll: a lazy list in the content reads the view and scrolls through it.
+  Viewport& viewport() { return *viewport_; }
+
+ private:
+  Viewport* viewport_ = nullptr;
 };
 
 }  // namespace velmora

@@ -22,7 +22,7 @@ Gtk::Widget& stanceRow() {
 SecurityView::SecurityView(VelmoraStore& store) : store_(store) {
   // The events are the card's rows, spaced as the card spaces its content.
   events_ = &LazyList::of<EventRow>(
-      *this, {theme::card.spacing},
+      viewport(), {theme::card.spacing},
       [this](EventRow& row, std::size_t position) { row.show((*feed_)[position]); });
   setContent(views::vstack(
       theme::security.spacing,
@@ -33,7 +33,7 @@ SecurityView::SecurityView(VelmoraStore& store) : store_(store) {
 
 void SecurityView::reload() {
   feed_ = store_.securityEvents.shared();
-  events_->setCount(feed_->size());
+  events_->setItems(feed_->size());
 }
 
 }  // namespace velmora

@@ -3,29 +3,29 @@
 namespace velmora {
 namespace {
 
-constexpr GtkAccessibleRole listItem = GTK_ACCESSIBLE_ROLE_LIST_ITEM;
-constexpr GtkAccessibleRole gridCell = GTK_ACCESSIBLE_ROLE_GRID_CELL;
-
-// Takes the focus on the way in, and lets it go on the way out.
-gboolean focusAsOne(GtkWidget* widget, GtkDirectionType) {
+// Takes the focus on the way in, and lets it go on the way out; a box that does not take the
+// focus passes it among its children as any box does. GTK passes over a focusable box that has
+// children.
+gboolean focusItem(GtkWidget* widget, GtkDirectionType direction) {
+  if (!gtk_widget_get_focusable(widget)) {
+    return GTK_WIDGET_CLASS(g_type_class_peek(GTK_TYPE_BOX))->focus(widget, direction);
+  }
   if (gtk_widget_has_focus(widget)) return false;
   return gtk_widget_grab_focus(widget);
 }
 
-void classInit(void* widgetClass, void* role) {
-  auto* klass = GTK_WIDGET_CLASS(widgetClass);
-  gtk_widget_class_set_accessible_role(klass, *static_cast<const GtkAccessibleRole*>(role));
-  // gtkmm 4.8 does not wrap the focus virtual function.
-  klass->focus = focusAsOne;
-}
-
 }  // namespace
 
-ItemBox::ItemBox(Role role, Gtk::Orientation orientation, int spacing)
-    : Glib::ExtraClassInit(classInit, const_cast<GtkAccessibleRole*>(
-                                          role == Role::gridCell ? &gridCell : &listItem)),
+void ItemFocus::setUp(GtkWidgetClass* widgetClass) {
+  // gtkmm 4.8 does not wrap the focus virtual function.
+  widgetClass->focus = focusItem;
+}
+
+ItemBox::ItemBox(Role role, Gtk::Orientation orientation, int spacing, Focus focus)
+    : AccessibleRole(role == Role::gridCell ? GTK_ACCESSIBLE_ROLE_GRID_CELL
+                                            : GTK_ACCESSIBLE_ROLE_LIST_ITEM),
       Gtk::Box(orientation, spacing) {
-  set_focusable(true);
+  set_focusable(focus == Focus::asOne);
 }
 
 }  // namespace velmora

@@ -1,19 +1,27 @@
 #pragma once
 
-#include <glibmm/extraclassinit.h>
 #include <gtkmm/box.h>
+
+#include "widgets/AccessibleRole.h"
 
 namespace velmora {
 
-// A box the keyboard focuses as a whole, as one item of a list, with the accessible role of
-// one. Nothing inside it takes the focus, and GTK passes over a box that has children. A class
-// that derives from it names its own type.
-class ItemBox : public Glib::ExtraClassInit, public Gtk::Box {
+// How an item box passes the keyboard focus.
+struct ItemFocus {
+  static void setUp(GtkWidgetClass* widgetClass);
+};
+
+// A box that is one item of a list, with the accessible role of one. The keyboard focuses it as
+// a whole, nothing inside it taking the focus; or, for an item holding controls of its own, it
+// takes none itself and the focus goes to its controls. A class that derives from it names its
+// own type.
+class ItemBox : public AccessibleRole<ItemFocus>, public Gtk::Box {
  public:
   enum class Role { listItem, gridCell };
+  enum class Focus { asOne, onControls };
 
  protected:
-  ItemBox(Role role, Gtk::Orientation orientation, int spacing);
+  ItemBox(Role role, Gtk::Orientation orientation, int spacing, Focus focus = Focus::asOne);
 };
 
 }  // namespace velmora

@@ -4,19 +4,12 @@
 #include <limits>
 
 namespace velmora {
-namespace {
-
-// A frame is layout only: assistive technologies see straight through it to its child, rather
-// than an unnamed element called after the widget's type.
-void classInit(void* widgetClass, void*) {
-  gtk_widget_class_set_accessible_role(GTK_WIDGET_CLASS(widgetClass), GTK_ACCESSIBLE_ROLE_GENERIC);
-}
-
-}  // namespace
 
 WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
     : Glib::ObjectBase("VelmoraWidthFrame"),
-      Glib::ExtraClassInit(classInit),
+      // A frame is layout only: assistive technologies see straight through it to its child,
+      // rather than an unnamed element called after the widget's type.
+      AccessibleRole(GTK_ACCESSIBLE_ROLE_GENERIC),
       child_(&child),
       width_(width),
       mode_(mode) {

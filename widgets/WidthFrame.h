@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glibmm/extraclassinit.h>
 #include <gtkmm/widget.h>
+
+#include "widgets/AccessibleRole.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ namespace velmora {
 // width never depends on the height it is offered, which spares a row around it GTK 4.8's search
 // for the width a wrapping child needs at each of a run of trial heights, laying out every text
 // in it at each.
-class WidthFrame : public Glib::ExtraClassInit, public Gtk::Widget {
+class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
  public:
   enum class Mode { exactly, atMost, natural };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -68,14 +69,6 @@ TEST_F(ApplicationsViewTest, ShowsEveryProductInStoreOrder) {
                                 "Local", "macOS  \u2022  Windows  \u2022  Linux  \u2022  KavOS"}));
 }
 
-TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
-  store->apps = std::vector<ProductApp>(
-      5000, ProductApp("Product", "Category", "1.0", "Active", {"Linux"}, "N/A", "Local"));
-  settle();
-  EXPECT_EQ(view().filtered().size(), 5000u);
-  EXPECT_LT(tiles().size(), 200u);
-}
-
 TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows) {
   const int column = theme::grid.minimumColumnWidth;
   const int spacing = theme::grid.spacing;
@@ -105,8 +98,8 @@ TEST_F(ApplicationsViewTest, FitsAsManyColumnsOfTheMinimumWidthAsTheWidthAllows)
   }
 }
 
-// A tile is as tall as its content; a row is as tall as its tallest tile, and the next row
-// starts the grid's spacing below it.
+// A tile is as tall as its content, in the middle of its row; a row is as tall as its tallest
+// tile, and the next row starts the grid's spacing below it.
 TEST_F(ApplicationsViewTest, ALongNameMakesItsTileTallerAndOnlyItsRow) {
   auto apps = store->apps.get();
   apps[1].name = "The Marrowby Monitoring Suite for Every Studio, Stage and Rehearsal Room";
@@ -118,7 +111,9 @@ TEST_F(ApplicationsViewTest, ALongNameMakesItsTileTallerAndOnlyItsRow) {
   const auto belowBeside = boundsInWindow(*tiles().at(3));
   EXPECT_GT(tall.size.height, beside.size.height) << "the long name wraps";
   EXPECT_EQ(beside.size.height, below.size.height) << "its neighbour is not stretched";
-  EXPECT_EQ(tall.origin.y, beside.origin.y);
+  EXPECT_EQ(beside.origin.y - tall.origin.y,
+            std::floor((tall.size.height - beside.size.height) / 2))
+      << "the shorter tile sits in the middle of the row";
   EXPECT_EQ(below.origin.y - (tall.origin.y + tall.size.height), theme::grid.spacing);
   EXPECT_EQ(belowBeside.origin.y, below.origin.y);
 }

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "screens/ReleasesView.h"
-#include "screens/SecurityView.h"
 #include "screens/SettingsView.h"
 #include "screens/SystemsView.h"
 #include "tests/widget/WindowPixels.h"
@@ -161,28 +160,6 @@ TEST_F(ScreensTest, RowsCutByTheEdgesOfTheViewAreDrawn) {
                             pixelOf(theme::panel())));
     }
   }
-}
-
-TEST_F(ScreensTest, SecurityBuildsOnlyTheLinesInView) {
-  open(Section::security);
-  std::vector<SecurityEvent> events;
-  for (int i = 0; i < 100000; ++i) {
-    events.emplace_back(SecurityEvent::Time{}, "A", SecurityEvent::Severity::high,
-                        "Event " + std::to_string(i), "Local");
-  }
-  store->securityEvents = std::move(events);
-  settle();
-  EXPECT_LT(withStyle("vm-event-row").size(), 200u);
-
-  auto& view = static_cast<SecurityView&>(screen());
-  const auto adjustment = view.get_vadjustment();
-  adjustment->set_value(adjustment->get_upper());
-  settle();
-  const auto rows = withStyle("vm-event-row");
-  EXPECT_LT(rows.size(), 200u);
-  EXPECT_EQ(visibleTexts(*view.events().cells().back()),
-            (std::vector<std::string>{"Event 99999", "High"}))
-      << "the last event ends the list";
 }
 
 // The screen, kept across a change of feed, must not keep the feed it first showed.

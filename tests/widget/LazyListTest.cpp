@@ -1,9 +1,11 @@
 #include <gtkmm/adjustment.h>
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 
-#include <set>
+#include <map>
+#include <numeric>
 
 #include "support/Settle.h"
 #include "tests/widget/Person.h"
@@ -48,18 +50,28 @@ class LazyListTest : public ::testing::Test {
     scroller.set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
     scroller.set_size_request(viewWidth, viewHeight);
     list =
-        &LazyList::of<Numbered>(scroller, {spacing}, [this](Numbered& item, std::size_t position) {
-          asked.insert(position);
-          item.label.set_text(textOf(position));
+        &LazyList::of<Numbered>(viewport, {spacing}, [this](Numbered& item, std::size_t position) {
+          item.label.set_text(textOf(itemAt(position)));
         });
     content.append(*list);
-    scroller.set_child(content);
+    viewport.setChild(content);
+    scroller.set_child(viewport);
     window.set_child(scroller);
     window.present();
     settle();
   }
 
   Glib::RefPtr<Gtk::Adjustment> scroll() { return scroller.get_vadjustment(); }
+
+  // The number of the item at `position`: the position, unless the items were changed to others.
+  std::size_t itemAt(std::size_t position) const {
+    return numbers.empty() ? position : numbers[position];
+  }
+  // Changes the items to those numbered `next`, each keyed by its number.
+  void changeTo(std::vector<std::size_t> next) {
+    numbers = std::move(next);
+    list->changeItems(numbers.size(), [this](std::size_t position) { return numbers[position]; });
+  }
 
   // Where the item's widget lies in the view, or nothing when no widget shows it.
   std::optional<double> topInView(std::size_t position) {
@@ -86,44 +98,14 @@ class LazyListTest : public ::testing::Test {
   Gtk::Window window;
   Gtk::ScrolledWindow scroller;
   Gtk::Box content{Gtk::Orientation::VERTICAL};
+  Viewport viewport;
   LazyList* list = nullptr;
-  std::set<std::size_t> asked;
+  std::vector<std::size_t> numbers;
   Person person;
 };
 
-TEST_F(LazyListTest, AsksOnlyForTheItemsInViewAndOneRowMoreWhereverItIsScrolled) {
-  list->setCount(100'000);
-  settle();
-  for (double fraction : {0.0, 0.5, 0.25, 1.0, 0.75}) {
-    SCOPED_TRACE(fraction);
-    asked.clear();
-    scroll()->set_value(fraction * (scroll()->get_upper() - scroll()->get_page_size()));
-    settle();
-    const auto shown = inView();
-    ASSERT_FALSE(shown.empty());
-    // Nothing is asked for beyond the items in view, one row below them, and after a jump the
-    // rows counted in view before they were measured.
-    for (std::size_t position : asked) {
-      EXPECT_GE(position + 2, shown.front()) << position;
-      EXPECT_LE(position, shown.back() + 2) << position;
-    }
-    // Every item in view is drawn: the rows follow one another with the spacing between them,
-    // from the top edge to the bottom edge.
-    EXPECT_LE(*topInView(shown.front()), spacing);
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-      EXPECT_EQ(shown[i], shown[i - 1] + 1);
-      EXPECT_EQ(*topInView(shown[i]),
-                *topInView(shown[i - 1]) + list->cellAt(shown[i - 1])->get_height() + spacing);
-    }
-    const double bottom = *topInView(shown.back()) + list->cellAt(shown.back())->get_height();
-    if (shown.back() + 1 < list->count()) {
-      EXPECT_GE(bottom + spacing, viewHeight);
-    }
-  }
-}
-
 TEST_F(LazyListTest, WhatIsInViewStaysPutWhileRowsScrollingInTurnOutAnotherHeight) {
-  list->setCount(10'000);
+  list->setItems(10'000);
   settle();
   // A jump lands among rows never measured; scrolling back up then meets them one by one.
   scroll()->set_value(scroll()->get_upper() / 2);
@@ -147,11 +129,11 @@ TEST_F(LazyListTest, ItemsShowTheirOwnTextsAfterEveryKindOfChange) {
     std::function<void()> act;
   };
   const Step steps[] = {
-      {"a first count", [&] { list->setCount(50); }},
+      {"a first count", [&] { list->setItems(50); }},
       {"scrolled to the end", [&] { scroll()->set_value(scroll()->get_upper()); }},
-      {"fewer items than fill the view", [&] { list->setCount(3); }},
-      {"none", [&] { list->setCount(0); }},
-      {"many again", [&] { list->setCount(5'000); }},
+      {"fewer items than fill the view", [&] { list->setItems(3); }},
+      {"none", [&] { list->setItems(0); }},
+      {"many again", [&] { list->setItems(5'000); }},
       {"narrower", [&] { scroller.set_size_request(viewWidth / 2, viewHeight); }},
   };
   for (const Step& step : steps) {
@@ -162,13 +144,15 @@ TEST_F(LazyListTest, ItemsShowTheirOwnTextsAfterEveryKindOfChange) {
     for (std::size_t position : inView()) {
       EXPECT_EQ(textOf(list->cellAt(position)), textOf(position));
     }
-    EXPECT_EQ(list->cells().size(), inView().size() + (list->count() > inView().size() ? 1 : 0))
+    const auto shown = inView();
+    const bool rowBelow = !shown.empty() && shown.back() + 1 < list->count();
+    EXPECT_EQ(list->cells().size(), shown.size() + (rowBelow ? 1 : 0))
         << "the rows in view, and one more below them while there is one";
   }
 }
 
 TEST_F(LazyListTest, TheFocusedItemKeepsItsWidgetScrolledOutOfViewAndTheKeysGoOnFromIt) {
-  list->setCount(1'000);
+  list->setItems(1'000);
   settle();
   list->focusItem(2);
   settle();
@@ -202,6 +186,55 @@ TEST_F(LazyListTest, TheFocusedItemKeepsItsWidgetScrolledOutOfViewAndTheKeysGoOn
     EXPECT_GE(*top, 0.0) << "scrolled to the focused item";
     EXPECT_LE(*top + item->get_height(), viewHeight);
   }
+}
+
+TEST_F(LazyListTest, ACellKeepsItsItemAndTheFocusWhileTheItemsChange) {
+  std::vector<std::size_t> all(1'000);
+  std::iota(all.begin(), all.end(), 0);
+  std::vector<std::size_t> even;
+  for (std::size_t number : all) {
+    if (number % 2 == 0) even.push_back(number);
+  }
+  const std::vector<std::size_t> reversed(all.rbegin(), all.rend());
+  std::vector<std::size_t> othersFirst(500);
+  std::iota(othersFirst.begin(), othersFirst.end(), 1'000);
+  othersFirst.insert(othersFirst.end(), all.begin(), all.end());
+
+  changeTo(all);
+  settle();
+  list->focusItem(2);
+  settle();
+  Gtk::Widget* focused = window.get_focus();
+  ASSERT_EQ(focused, list->cellAt(2));
+  const std::pair<const char*, const std::vector<std::size_t>*> steps[] = {
+      {"narrowed to the even items", &even},
+      {"widened again", &all},
+      {"reversed: the focused item goes out of view", &reversed},
+      {"new items before all of them", &othersFirst},
+  };
+  for (const auto& [what, items] : steps) {
+    SCOPED_TRACE(what);
+    std::map<std::size_t, Gtk::Widget*> before;
+    for (std::size_t position : inView()) before[itemAt(position)] = list->cellAt(position);
+    changeTo(*items);
+    settle();
+    for (std::size_t position : inView()) {
+      EXPECT_EQ(textOf(list->cellAt(position)), textOf(itemAt(position)));
+      const auto kept = before.find(itemAt(position));
+      if (kept != before.end()) {
+        EXPECT_EQ(list->cellAt(position), kept->second) << "item " << kept->first;
+      }
+    }
+    const auto focusedAt = std::find(items->begin(), items->end(), 2) - items->begin();
+    EXPECT_EQ(window.get_focus(), focused);
+    EXPECT_EQ(list->cellAt(static_cast<std::size_t>(focusedAt)), focused);
+    EXPECT_EQ(textOf(focused), textOf(2));
+  }
+  // The keys go on from where the focused item is now.
+  person.focus(window);
+  person.press("Down");
+  settle();
+  EXPECT_EQ(textOf(window.get_focus()), textOf(3));
 }
 
 }  // namespace

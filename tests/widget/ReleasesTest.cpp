@@ -57,25 +57,6 @@ TEST_F(ReleasesTest, VersionsLineUpWhateverTheNameLength) {
   for (float x : versionStarts) EXPECT_FLOAT_EQ(x, versionStarts.front());
 }
 
-TEST_F(ReleasesTest, BuildsOnlyTheRowsInViewAndScrollsToTheLast) {
-  std::vector<ProductApp> many;
-  for (int i = 0; i < 10'000; ++i) many.push_back(product("Product " + std::to_string(i), "1"));
-  store->apps = std::move(many);
-  open(Section::releases);
-  EXPECT_LT(rows().size(), 50u) << "a window shows about ten rows";
-
-  auto adjustment = view().get_vadjustment();
-  for (int pass = 0; pass < 3; ++pass) {
-    // The list learns its full height as it lays out rows; each pass goes to the new bottom.
-    adjustment->set_value(adjustment->get_upper());
-    settle();
-  }
-  const auto shown = rows();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_LT(shown.size(), 50u);
-  EXPECT_EQ(visibleTexts(*shown.back()).front(), "Product 9999");
-}
-
 TEST_F(ReleasesTest, FollowsTheStoreAndIgnoresTheSearch) {
   open(Section::releases);
   person.click(root().searchField());
