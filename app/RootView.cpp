@@ -5,6 +5,7 @@
 #include <gtkmm/window.h>
 
 #include "theme/Theme.h"
+#include "widgets/LazyList.h"
 #include "widgets/Views.h"
 
 namespace velmora {

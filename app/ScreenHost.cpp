@@ -1,9 +1,7 @@
 #include "app/ScreenHost.h"
 
 #include <glibmm/main.h>
-#include <gtkmm/adjustment.h>
 #include <gtkmm/root.h>
-#include <gtkmm/scrolledwindow.h>
 
 #include "screens/ApplicationsView.h"
 #include "screens/CommandDashboard.h"
@@ -75,7 +73,7 @@ Screen* ScreenHost::show(Section section, const Glib::ustring& search) {
   current_ = section.value();
   refresh(next);
   next.screen->setSearch(search);
-  resetScroll(*next.screen);
+  next.screen->scrollToTop();
   next.screen->content().set_visible(true);
   return built;
 }
@@ -111,12 +109,6 @@ void ScreenHost::refresh(Kept& kept) {
   if (!kept.screen || kept.readAt == changes_) return;
   kept.readAt = changes_;
   kept.screen->reload();
-}
-
-void ScreenHost::resetScroll(Screen& screen) {
-  if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(&screen.content())) {
-    scroll->get_vadjustment()->set_value(0);
-  }
 }
 
 }  // namespace velmora

@@ -43,7 +43,6 @@ class ScreenHost {
   void storeWillChange();
   void letGoOfHiddenScreens();
   void refresh(Kept& kept);
-  static void resetScroll(Screen& screen);
 
   VelmoraStore& store_;
   Gtk::Box& area_;

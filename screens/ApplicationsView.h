@@ -20,12 +20,11 @@ class ApplicationsView : public ScreenScroll {
   void setSearch(const Glib::ustring& search) override;
   // Reads the catalogue again.
   void reload() override;
-  Gtk::Widget* list() override { return grid_; }
+  LazyList* list() override { return grid_; }
   const Glib::ustring& search() const { return search_; }
 
   // The products shown, in store order.
   std::vector<ProductApp> filtered() const;
-  LazyList& grid() { return *grid_; }
 
  private:
   const ProductApp& shownProduct(std::size_t position) const;

@@ -12,7 +12,7 @@ class ReleasesView : public ScreenScroll {
  public:
   explicit ReleasesView(VelmoraStore& store);
 
-  Gtk::Widget* list() override { return rows_; }
+  LazyList* list() override { return rows_; }
   void reload() override;
 
  private:

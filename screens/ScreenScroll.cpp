@@ -12,6 +12,10 @@ ScreenScroll::ScreenScroll() {
   add_css_class("vm-screen-scroll");
 }
 
+void ScreenScroll::scrollToTop() {
+  get_vadjustment()->set_value(0);
+}
+
 void ScreenScroll::setContent(Gtk::Widget& content) {
   const double position = get_vadjustment()->get_value();
   auto& padding = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);

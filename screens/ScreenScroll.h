@@ -13,6 +13,7 @@ class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
   ScreenScroll();
 
   Gtk::Widget& content() override { return *this; }
+  void scrollToTop() override;
 
  protected:
   // Replaces what the screen shows, keeping the scroll position where it can.

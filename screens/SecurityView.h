@@ -12,10 +12,8 @@ class SecurityView : public ScreenScroll {
  public:
   explicit SecurityView(VelmoraStore& store);
 
-  Gtk::Widget* list() override { return events_; }
+  LazyList* list() override { return events_; }
   void reload() override;
-
-  LazyList& events() { return *events_; }
 
  private:
   VelmoraStore& store_;

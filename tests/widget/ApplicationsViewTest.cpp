@@ -20,7 +20,7 @@ class ApplicationsViewTest : public WindowTest {
   }
 
   ApplicationsView& view() { return *dynamic_cast<ApplicationsView*>(root().screen()); }
-  std::vector<ApplicationTile*> tiles() { return descendants<ApplicationTile>(view().grid()); }
+  std::vector<ApplicationTile*> tiles() { return descendants<ApplicationTile>(*view().list()); }
 
   std::vector<std::string> shownNames() {
     std::vector<std::string> names;

@@ -180,7 +180,7 @@ TEST_F(ScreensTest, SecurityBuildsOnlyTheLinesInView) {
   settle();
   const auto rows = withStyle("vm-event-row");
   EXPECT_LT(rows.size(), 200u);
-  EXPECT_EQ(visibleTexts(*view.events().cells().back()),
+  EXPECT_EQ(visibleTexts(*view.list()->cells().back()),
             (std::vector<std::string>{"Event 99999", "High"}))
       << "the last event ends the list";
 }

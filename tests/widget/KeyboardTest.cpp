@@ -130,7 +130,7 @@ TEST_F(KeyboardTest, ArrowKeysHomeAndEndMoveBetweenTilesAndReleaseRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
     open(c.section);
-    auto& list = dynamic_cast<LazyList&>(*dynamic_cast<Screen&>(*root().screen()).list());
+    LazyList& list = shownList();
     ASSERT_TRUE(tabTo(list));
     for (const auto& [key, product] : c.keys) {
       SCOPED_TRACE(key);

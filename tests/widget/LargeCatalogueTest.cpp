@@ -59,8 +59,8 @@ TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
         (window->get_width() - theme::sidebar.width - theme::dividerThickness) /
         theme::grid.minimumColumnWidth;
     const std::size_t rowsInView = window->get_height() / theme::grid.badgeSize + 2;
-    EXPECT_LE(tilesBuilt(view.grid()), rowsInView * columns);
-    EXPECT_GE(tilesBuilt(view.grid()), 1u);
+    EXPECT_LE(tilesBuilt(*view.list()), rowsInView * columns);
+    EXPECT_GE(tilesBuilt(*view.list()), 1u);
   }
 }
 

@@ -6,8 +6,6 @@
 
 #include "screens/ApplicationsView.h"
 #include "screens/CommandDashboard.h"
-#include "screens/ReleasesView.h"
-#include "screens/SecurityView.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -35,8 +33,8 @@ std::vector<std::string> allTexts(Gtk::Widget& widget) {
 }
 
 // How many products or events a screen has taken from the store, read without showing it.
-std::size_t itemsOf(Gtk::Widget& list) {
-  return dynamic_cast<LazyList&>(list).count();
+std::string itemsOf(Gtk::Widget& screen) {
+  return std::to_string(dynamic_cast<Screen&>(screen).list()->count());
 }
 
 struct KeptScreen {
@@ -48,14 +46,8 @@ struct KeptScreen {
 const KeptScreen storeScreens[] = {
     {Section::command,
      [](Gtk::Widget& screen) { return allTexts(screen).at(0); }},  // the Tracked Products value
-    {Section::apps,
-     [](Gtk::Widget& screen) {
-       return std::to_string(itemsOf(dynamic_cast<ApplicationsView&>(screen).grid()));
-     }},
-    {Section::releases,
-     [](Gtk::Widget& screen) {
-       return std::to_string(itemsOf(*dynamic_cast<ReleasesView&>(screen).list()));
-     }},
+    {Section::apps, itemsOf},
+    {Section::releases, itemsOf},
 };
 
 using ScreenHostTest = WindowTest;
@@ -126,14 +118,13 @@ TEST_F(ScreenHostTest, TheScreenInViewFollowsTheStoreInTheNextIdlePass) {
 }
 
 TEST_F(ScreenHostTest, TheSecurityFeedShownAgainShowsEventsChangedWhileHidden) {
-  const auto feed = [this] { return dynamic_cast<SecurityView&>(*root().screen()).list(); };
   open(Section::security);
-  ASSERT_EQ(itemsOf(*feed()), store->securityEvents.get().size());
+  ASSERT_EQ(shownList().count(), store->securityEvents.get().size());
   open(Section::command);
   store->securityEvents = {};
   settle();
   open(Section::security);
-  EXPECT_EQ(itemsOf(*feed()), 0u) << "the stance and the card's heading alone";
+  EXPECT_EQ(shownList().count(), 0u) << "the stance and the card's heading alone";
 }
 
 TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
@@ -148,7 +139,7 @@ TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
     open(c.section);
-    Gtk::Widget& list = *dynamic_cast<Screen&>(*root().screen()).list();
+    LazyList& list = shownList();
     // What the row holding the focus shows; nothing when the focus is not in the list.
     const auto focusedRow = [&] {
       Gtk::Widget* row = window->get_focus();

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "screens/ApplicationsView.h"
-#include "screens/SecurityView.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/ThemeMetrics.h"
 
@@ -38,20 +37,18 @@ Gtk::Widget* firstButtonOnScreen(RootView& root) {
   return buttons.empty() ? nullptr : buttons.front();
 }
 
+Gtk::Widget* firstItemOnScreen(RootView& root) {
+  return dynamic_cast<Screen&>(*root.screen()).list()->cells().at(0);
+}
+
 TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse) {
   const Start starts[] = {
       {"nowhere", Section::command, [](RootView&) { return nullptr; }},
       {"a sidebar row", Section::systems,
        [](RootView& root) { return &root.sidebarRow(Section::revenue); }},
       {"a button on the screen", Section::releases, firstButtonOnScreen},
-      {"the security feed", Section::security,
-       [](RootView& root) {
-         return dynamic_cast<SecurityView&>(*root.screen()).events().cells()[0];
-       }},
-      {"the grid", Section::apps,
-       [](RootView& root) {
-         return dynamic_cast<ApplicationsView&>(*root.screen()).grid().cells()[0];
-       }},
+      {"the security feed", Section::security, firstItemOnScreen},
+      {"the grid", Section::apps, firstItemOnScreen},
       {"the search field itself", Section::apps,
        [](RootView& root) { return &root.searchField(); }},
   };

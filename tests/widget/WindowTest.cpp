@@ -4,6 +4,7 @@
 #include <gtkmm/stylecontext.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "theme/Theme.h"
 
@@ -23,6 +24,13 @@ void WindowTest::TearDown() {
 
 void WindowTest::open(Section section) {
   person.click(root().sidebarRow(section));
+}
+
+LazyList& WindowTest::shownList() {
+  auto* screen = dynamic_cast<Screen*>(root().screen());
+  LazyList* list = screen ? screen->list() : nullptr;
+  if (!list) throw std::runtime_error("the screen shown has no list");
+  return *list;
 }
 
 std::vector<std::string> visibleTexts(Gtk::Widget& widget) {

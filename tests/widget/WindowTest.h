@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "tests/widget/Person.h"
+#include "widgets/LazyList.h"
 
 namespace velmora::testing {
 
@@ -20,6 +21,8 @@ class WindowTest : public ::testing::Test {
   RootView& root() { return window->rootView(); }
   // Shows a section the way a person does: a click on its sidebar row.
   void open(Section section);
+  // The list of the screen shown; fails the test if it has none.
+  LazyList& shownList();
 
   std::unique_ptr<VelmoraStore> store = std::make_unique<VelmoraStore>();
   MainWindow* window = nullptr;
