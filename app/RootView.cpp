@@ -5,7 +5,6 @@
 #include <gtkmm/window.h>
 
 #include "theme/Theme.h"
-#include "widgets/LazyList.h"
 #include "widgets/Views.h"
 
 namespace velmora {
@@ -31,7 +30,7 @@ RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL,
   append(mainColumn);
 
   showSelection();
-  showScreen();
+  host_->show(selected_);
   hideFocusRingsOnClick();
 }
 
@@ -51,31 +50,20 @@ void RootView::select(Section section) {
   if (section == selected_) return;
   selected_ = section;
   showSelection();
-  showScreen();
+  host_->show(section);
 }
 
 Gtk::Widget& RootView::content() {
   content_ = &views::vstack(0);
   content_->set_hexpand(true);
   content_->set_vexpand(true);
-  host_.emplace(store_, *content_);
+  // The top bar is built first: its title names the screens' lists.
+  host_.emplace(store_, search_, *title_, *content_);
   return *content_;
 }
 
-void RootView::showScreen() {
-  if (Screen* built = host_->show(selected_, search_)) {
-    if (Gtk::Widget* list = built->list()) {
-      // A screen's list is named by the title above it, as a screen reader announces a list.
-      gtk_accessible_update_relation(GTK_ACCESSIBLE(list->gobj()),
-                                     GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
-                                     -1);
-    }
-  }
-}
-
 void RootView::searchChanged() {
-  search_ = searchField_->get_text();
-  host_->setSearch(search_);
+  search_.set(searchField_->get_text());
 }
 
 }  // namespace velmora

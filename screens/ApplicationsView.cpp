@@ -8,12 +8,15 @@
 
 namespace velmora {
 
-ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
-    : store_(store), search_(std::move(search)) {
+ApplicationsView::ApplicationsView(VelmoraStore& store, const Observable<Glib::ustring>& search,
+                                   Gtk::Widget& title)
+    : store_(store), search_(search.get()) {
   grid_ = &LazyList::of<ApplicationTile>(
       *this, {theme::grid.spacing, theme::grid.minimumColumnWidth, theme::grid.spacing},
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
+  labelList(*grid_, title);
+  search.changed().connect(sigc::mem_fun(*this, &ApplicationsView::searchChanged));
   reload();
 }
 
@@ -21,12 +24,19 @@ const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {
   return (*index_->catalogue())[shown_[position]];
 }
 
-void ApplicationsView::setSearch(const Glib::ustring& search) {
-  // Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts equal
-  // that a search tells apart.
-  if (search.raw() == search_.raw()) return;
-  search_ = search;
+void ApplicationsView::searchChanged() {
+  // Hidden, the grid waits: typing in another section filters nothing.
+  if (!get_mapped()) {
+    searchMissed_ = true;
+    return;
+  }
   refilter();
+}
+
+void ApplicationsView::on_map() {
+  // Before the first frame shows the grid again.
+  if (std::exchange(searchMissed_, false)) refilter();
+  ScreenScroll::on_map();
 }
 
 std::vector<ProductApp> ApplicationsView::filtered() const {
@@ -38,6 +48,7 @@ std::vector<ProductApp> ApplicationsView::filtered() const {
 }
 
 void ApplicationsView::reload() {
+  searchMissed_ = false;
   index_ = ProductSearchIndex::shared(store_.apps.shared());
   // Products of the old catalogue are not those of the new one, even where they look alike.
   shown_.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glibmm/ustring.h>
 #include <gtkmm/widget.h>
 
 namespace velmora {
@@ -16,8 +15,6 @@ class Screen {
 
   // The widget the content area holds.
   virtual Gtk::Widget& content() = 0;
-  // The search text; only a screen that filters by it does anything with it.
-  virtual void setSearch(const Glib::ustring& /*search*/) {}
   // The screen's list of the store's items, if it has one.
   virtual LazyList* list() { return nullptr; }
   // Back to the top, where a screen shown again starts; a screen that never scrolls is there.

@@ -16,6 +16,11 @@ void ScreenScroll::scrollToTop() {
   get_vadjustment()->set_value(0);
 }
 
+void ScreenScroll::labelList(Gtk::Widget& list, Gtk::Widget& title) {
+  gtk_accessible_update_relation(GTK_ACCESSIBLE(list.gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
+                                 title.gobj(), nullptr, -1);
+}
+
 void ScreenScroll::setContent(Gtk::Widget& content) {
   const double position = get_vadjustment()->get_value();
   auto& padding = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);

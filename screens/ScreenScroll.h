@@ -18,6 +18,9 @@ class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
  protected:
   // Replaces what the screen shows, keeping the scroll position where it can.
   void setContent(Gtk::Widget& content);
+  // Names the screen's list by `title`, the section's title above the screen, as a screen
+  // reader announces a list.
+  static void labelList(Gtk::Widget& list, Gtk::Widget& title);
 };
 
 }  // namespace velmora

@@ -10,7 +10,8 @@ namespace velmora {
 // card. Only the events in view are built, however long the feed is.
 class SecurityView : public ScreenScroll {
  public:
-  explicit SecurityView(VelmoraStore& store);
+  // The list is named by `title`, the section's title above it.
+  SecurityView(VelmoraStore& store, Gtk::Widget& title);
 
   LazyList* list() override { return events_; }
   void reload() override;
