@@ -39,14 +39,6 @@ void ApplicationsView::on_map() {
   ScreenScroll::on_map();
 }
 
-std::vector<ProductApp> ApplicationsView::filtered() const {
-  std::vector<ProductApp> shown;
-  for (std::size_t position = 0; position < shown_.size(); ++position) {
-    shown.push_back(shownProduct(position));
-  }
-  return shown;
-}
-
 void ApplicationsView::reload() {
   searchMissed_ = false;
   index_ = ProductSearchIndex::shared(store_.apps.shared());

@@ -24,9 +24,6 @@ class ApplicationsView : public ScreenScroll {
   void reload() override;
   LazyList* list() override { return grid_; }
 
-  // The products shown, in store order.
-  std::vector<ProductApp> filtered() const;
-
  private:
   const ProductApp& shownProduct(std::size_t position) const;
   void searchChanged();

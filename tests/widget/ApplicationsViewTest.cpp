@@ -22,11 +22,10 @@ class ApplicationsViewTest : public WindowTest {
   ApplicationsView& view() { return *dynamic_cast<ApplicationsView*>(root().screen()); }
   std::vector<ApplicationTile*> tiles() { return descendants<ApplicationTile>(*view().list()); }
 
-  std::vector<std::string> shownNames() {
-    std::vector<std::string> names;
-    for (const ProductApp& app : view().filtered()) names.push_back(app.name);
-    return names;
-  }
+  std::vector<std::string> shownNames() { return tileNames(view()); }
+
+  // Large enough for every seeded tile to be in view.
+  void showEveryTile() { person.resize(*window, 3840, 2160); }
 
   // Types into the search field, clicking it first unless it has the keyboard already.
   void search(std::string_view text) {
@@ -48,6 +47,7 @@ class ApplicationsViewTest : public WindowTest {
 };
 
 TEST_F(ApplicationsViewTest, ShowsEveryProductInStoreOrder) {
+  showEveryTile();
   std::vector<std::string> names;
   for (const ProductApp& app : store->apps.get()) names.push_back(app.name);
   EXPECT_EQ(shownNames(), names);
@@ -62,7 +62,7 @@ TEST_F(ApplicationsViewTest, BuildsOnlyTheTilesInView) {
   store->apps = std::vector<ProductApp>(
       5000, ProductApp("Product", "Category", "1.0", "Active", {"Linux"}, "N/A", "Local"));
   settle();
-  EXPECT_EQ(view().filtered().size(), 5000u);
+  EXPECT_EQ(view().list()->count(), 5000u);
   EXPECT_LT(tiles().size(), 200u);
 }
 
@@ -114,6 +114,9 @@ TEST_F(ApplicationsViewTest, ALongNameMakesItsTileTallerAndOnlyItsRow) {
 }
 
 TEST_F(ApplicationsViewTest, TypingNarrowsTheGridAndDeletingRestoresIt) {
+  showEveryTile();
+  const std::vector<std::string> every = shownNames();
+  ASSERT_EQ(every.size(), 20u);
   search("mo");
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"Velmora", "The Marrowby", "Felmont"}))
       << "Velmora by its category, Control Centre";
@@ -123,13 +126,12 @@ TEST_F(ApplicationsViewTest, TypingNarrowsTheGridAndDeletingRestoresIt) {
       << "The Marrowby by its category, Monitoring";
   clearSearch();
   EXPECT_EQ(root().search(), "");
-  EXPECT_EQ(view().filtered().size(), 20u);
+  EXPECT_EQ(shownNames(), every);
 }
 
 TEST_F(ApplicationsViewTest, OnlyNamesAndCategoriesAreSearched) {
   search("Development");
-  EXPECT_TRUE(view().filtered().empty()) << "status never matches";
-  EXPECT_TRUE(tiles().empty());
+  EXPECT_TRUE(tiles().empty()) << "status never matches";
   EXPECT_TRUE(visibleTexts(view()).empty()) << "no message in an empty grid";
 }
 
@@ -147,19 +149,8 @@ TEST_F(ApplicationsViewTest, TypingKeepsTheScrollPosition) {
   adjustment->set_value(200);
   settle();
   search("o");
-  EXPECT_GT(view().filtered().size(), 8u) << "enough tiles left to stay scrolled";
+  EXPECT_GT(view().list()->count(), 8u) << "enough tiles left to stay scrolled";
   EXPECT_EQ(adjustment->get_value(), 200);
-}
-
-TEST_F(ApplicationsViewTest, SearchTypedElsewhereFiltersOnArrival) {
-  open(Section::settings);
-  search("zub");
-  open(Section::apps);
-  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Zub"}));
-  open(Section::command);
-  open(Section::apps);
-  EXPECT_EQ(root().searchField().get_text(), "zub");
-  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Zub"}));
 }
 
 TEST_F(ApplicationsViewTest, AssigningNewProductsUpdatesTheGrid) {
@@ -196,6 +187,7 @@ namespace velmora::testing {
 namespace {
 
 TEST_F(ApplicationsViewTest, PastedTextOfAnyKindFiltersWithoutHanging) {
+  showEveryTile();
   const std::pair<std::string, std::size_t> cases[] = {
       {"   ", 0},  // spaces are not empty: no name or category holds three
       {" ", 10},   // The Marrowby, and the nine categories of two words
@@ -209,7 +201,7 @@ TEST_F(ApplicationsViewTest, PastedTextOfAnyKindFiltersWithoutHanging) {
     root().searchField().set_text("");
     person.paste(root().searchField(), text);
     EXPECT_TRUE(root().search().raw() == text) << "the search is the text as pasted";
-    EXPECT_EQ(view().filtered().size(), shown);
+    EXPECT_EQ(shownNames().size(), shown);
   }
 }
 

@@ -30,30 +30,41 @@ TEST_F(LargeCatalogueTest, TheGridBuildsAboutAScreenfulOfTilesWhateverChanges) {
     const char* what;
     std::function<void()> act;
     std::size_t shown;
+    // The first tiles in view.
+    std::vector<std::string> first;
   };
+  const std::vector<std::string> fromTheStart = {"Product 0", "Product 1", "Product 2"};
   const std::vector<Step> steps = {
-      {"the catalogue grows while shown", [&] { store->apps = numberedProducts(10'000); }, 10'000},
-      {"a search narrows it", [&] { person.paste(root().searchField(), "Product 99"); }, 111},
+      {"the catalogue grows while shown", [&] { store->apps = numberedProducts(10'000); }, 10'000,
+       fromTheStart},
+      {"a search narrows it",
+       [&] { person.paste(root().searchField(), "Product 99"); },
+       111,
+       {"Product 99", "Product 990", "Product 991"}},
       {"clearing the search widens it",
        [&] {
          root().searchField().set_text("");
          settle();
        },
-       10'000},
-      {"the window grows", [&] { person.resize(*window, 2400, 1400); }, 10'000},
+       10'000, fromTheStart},
+      {"the window grows", [&] { person.resize(*window, 2400, 1400); }, 10'000, fromTheStart},
       {"the screen is built afresh",
        [&] {
          open(Section::command);
          open(Section::apps);
        },
-       10'000},
+       10'000, fromTheStart},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
     settle();
     auto& view = dynamic_cast<ApplicationsView&>(*root().screen());
-    EXPECT_EQ(view.filtered().size(), step.shown);
+    EXPECT_EQ(view.list()->count(), step.shown);
+    std::vector<std::string> names = tileNames(view);
+    ASSERT_GE(names.size(), step.first.size());
+    names.resize(step.first.size());
+    EXPECT_EQ(names, step.first);
     // The rows in view and one more, for the columns that fit; a tile is taller than its badge.
     const std::size_t columns =
         (window->get_width() - theme::sidebar.width - theme::dividerThickness) /

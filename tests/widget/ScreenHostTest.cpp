@@ -73,22 +73,40 @@ TEST_F(ScreenHostTest, ASectionShownAgainIsTheSameScreenAtTheTopWithNoFocusInsid
   }
 }
 
-TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShownAgain) {
-  open(Section::apps);
-  open(Section::releases);
-  person.click(root().searchField());
-  person.type("zub");
-  open(Section::apps);
-  auto& grid = dynamic_cast<ApplicationsView&>(*root().screen());
-  ASSERT_EQ(grid.filtered().size(), 1u);
-  EXPECT_EQ(grid.filtered().front().name, "Zub");
+// Typed in another section, before the grid's first visit or while it is hidden, the search
+// filters the grid by the time it is shown; a hidden grid filters nothing meanwhile.
+TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
+  for (bool visitedBefore : {false, true}) {
+    SCOPED_TRACE(visitedBefore ? "shown again" : "first visit");
+    delete window;
+    store = std::make_unique<VelmoraStore>();
+    WindowTest::SetUp();
+    LazyList* hidden = nullptr;
+    if (visitedBefore) {
+      open(Section::apps);
+      hidden = &shownList();
+    }
+    open(Section::releases);
+    person.click(root().searchField());
+    person.type("zub");
+    if (hidden) {
+      EXPECT_EQ(hidden->count(), 20u) << "the hidden grid filtered";
+    }
+
+    open(Section::apps);
+    EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
+    open(Section::command);
+    open(Section::apps);
+    EXPECT_EQ(root().searchField().get_text(), "zub");
+    EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
+  }
 }
 
 TEST_F(ScreenHostTest, AHiddenScreenKeepsNoReplacedProductsAliveAndShowsTheNewOnesFirst) {
   for (const KeptScreen& kept : storeScreens) {
     SCOPED_TRACE(std::string(kept.section.rawValue()));
-    store = std::make_unique<VelmoraStore>();
     delete window;
+    store = std::make_unique<VelmoraStore>();
     WindowTest::SetUp();
     store->apps = products(2);
     open(kept.section);

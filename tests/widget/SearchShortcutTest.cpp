@@ -62,9 +62,7 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
       window->unset_focus();
     }
     Gtk::Widget* screen = root().screen();
-    const std::size_t shown = root().selected() == Section::apps
-                                  ? dynamic_cast<ApplicationsView&>(*screen).filtered().size()
-                                  : 0;
+    const std::vector<std::string> tiles = tileNames(*screen);
 
     pressCtrlF();
     EXPECT_TRUE(focusIsIn(*window, root().searchField()));
@@ -72,9 +70,7 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
     EXPECT_EQ(root().search().raw(), "o");
     EXPECT_EQ(root().selected(), start.section);
     EXPECT_EQ(root().screen(), screen) << "the screen is not built again";
-    if (root().selected() == Section::apps) {
-      EXPECT_EQ(dynamic_cast<ApplicationsView&>(*screen).filtered().size(), shown);
-    }
+    EXPECT_EQ(tileNames(*screen), tiles);
   }
 }
 
@@ -83,7 +79,7 @@ TEST_F(SearchShortcutTest, TypingAfterItGoesIntoTheSearchField) {
   pressCtrlF();
   person.type("zub");
   EXPECT_EQ(root().search().raw(), "zub");
-  ASSERT_EQ(dynamic_cast<ApplicationsView&>(*root().screen()).filtered().size(), 1u);
+  EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
 }
 
 TEST_F(SearchShortcutTest, WorksInEveryWindowOnItsOwnField) {

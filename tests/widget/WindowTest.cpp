@@ -3,9 +3,11 @@
 #include <gtkmm/label.h>
 #include <gtkmm/stylecontext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "screens/ApplicationTile.h"
 #include "theme/Theme.h"
 
 namespace velmora::testing {
@@ -37,6 +39,24 @@ std::vector<std::string> visibleTexts(Gtk::Widget& widget) {
   std::vector<std::string> texts;
   for (Gtk::Label* label : descendants<Gtk::Label>(widget)) texts.push_back(label->get_text());
   return texts;
+}
+
+std::vector<std::string> tileNames(Gtk::Widget& screen) {
+  const graphene_rect_t view = boundsInWindow(screen);
+  std::vector<std::pair<graphene_point_t, std::string>> inView;
+  for (ApplicationTile* tile : descendants<ApplicationTile>(screen)) {
+    const graphene_rect_t bounds = boundsInWindow(*tile);
+    // The row below what is in view is built and laid out, but not seen.
+    if (!graphene_rect_intersection(&bounds, &view, nullptr)) continue;
+    // The badge's letter, then the name.
+    inView.emplace_back(bounds.origin, visibleTexts(*tile).at(1));
+  }
+  std::sort(inView.begin(), inView.end(), [](const auto& a, const auto& b) {
+    return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+  });
+  std::vector<std::string> names;
+  for (const auto& [origin, name] : inView) names.push_back(name);
+  return names;
 }
 
 graphene_rect_t boundsInWindow(Gtk::Widget& widget) {

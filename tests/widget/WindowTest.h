@@ -45,6 +45,10 @@ std::vector<W*> descendants(Gtk::Widget& widget) {
   return found;
 }
 
+// What a person reads on the Applications screen: the name on each tile in view, in reading
+// order.
+std::vector<std::string> tileNames(Gtk::Widget& screen);
+
 // Where `widget` lies in its window, after layout.
 graphene_rect_t boundsInWindow(Gtk::Widget& widget);
 

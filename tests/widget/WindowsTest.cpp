@@ -1,6 +1,5 @@
 #include <gtkmm/label.h>
 
-#include "screens/ApplicationsView.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
 
@@ -63,11 +62,8 @@ TEST_F(WindowsTest, EachWindowKeepsItsOwnSectionAndSearch) {
   expectState(root(), Section::apps, "mo");
 
   // The first window's grid still filters by its own text.
-  auto* grid = dynamic_cast<ApplicationsView*>(root().screen());
-  ASSERT_NE(grid, nullptr);
-  std::vector<std::string> names;
-  for (const ProductApp& app : grid->filtered()) names.push_back(app.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Velmora", "The Marrowby", "Felmont"}));
+  EXPECT_EQ(tileNames(*root().screen()),
+            (std::vector<std::string>{"Velmora", "The Marrowby", "Felmont"}));
 }
 
 // Two stores seeded alike would show the same texts too: a change to the one store must reach
