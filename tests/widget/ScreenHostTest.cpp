@@ -78,7 +78,7 @@ TEST_F(ScreenHostTest, ASectionShownAgainIsTheSameScreenAtTheTopWithNoFocusInsid
 TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
   for (bool visitedBefore : {false, true}) {
     SCOPED_TRACE(visitedBefore ? "shown again" : "first visit");
-    delete window;
+    window.reset();
     store = std::make_unique<VelmoraStore>();
     WindowTest::SetUp();
     LazyList* hidden = nullptr;
@@ -105,7 +105,7 @@ TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
 TEST_F(ScreenHostTest, AHiddenScreenKeepsNoReplacedProductsAliveAndShowsTheNewOnesFirst) {
   for (const KeptScreen& kept : storeScreens) {
     SCOPED_TRACE(std::string(kept.section.rawValue()));
-    delete window;
+    window.reset();
     store = std::make_unique<VelmoraStore>();
     WindowTest::SetUp();
     store->apps = products(2);

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "screens/ApplicationsView.h"
+#include "support/AppWindow.h"
 #include "tests/widget/WindowTest.h"
-#include "theme/ThemeMetrics.h"
 
 namespace velmora::testing {
 namespace {
@@ -83,9 +83,7 @@ TEST_F(SearchShortcutTest, TypingAfterItGoesIntoTheSearchField) {
 }
 
 TEST_F(SearchShortcutTest, WorksInEveryWindowOnItsOwnField) {
-  auto other = std::make_unique<MainWindow>(*store);
-  other->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-  other->present();
+  auto other = support::openWindow(*store);
   settle();
   RootView& otherRoot = other->rootView();
   typeSearch(root(), "mo");

@@ -8,19 +8,17 @@
 #include <stdexcept>
 
 #include "screens/ApplicationTile.h"
-#include "theme/Theme.h"
+#include "support/AppWindow.h"
 
 namespace velmora::testing {
 
 void WindowTest::SetUp() {
-  window = new MainWindow(*store);
-  window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-  window->present();
+  window = support::openWindow(*store);
   settle();
 }
 
 void WindowTest::TearDown() {
-  delete window;
+  window.reset();
   settle();
 }
 

@@ -25,7 +25,7 @@ class WindowTest : public ::testing::Test {
   LazyList& shownList();
 
   std::unique_ptr<VelmoraStore> store = std::make_unique<VelmoraStore>();
-  MainWindow* window = nullptr;
+  std::unique_ptr<MainWindow> window;
   Person person;
 };
 

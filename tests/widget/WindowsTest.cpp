@@ -1,7 +1,7 @@
 #include <gtkmm/label.h>
 
+#include "support/AppWindow.h"
 #include "tests/widget/WindowTest.h"
-#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {
@@ -11,19 +11,17 @@ class WindowsTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    other = new MainWindow(*store);
-    other->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-    other->present();
+    other = support::openWindow(*store);
     settle();
   }
   void TearDown() override {
-    delete other;
+    other.reset();
     WindowTest::TearDown();
   }
 
   RootView& otherRoot() { return other->rootView(); }
 
-  MainWindow* other = nullptr;
+  std::unique_ptr<MainWindow> other;
 };
 
 void expectState(RootView& root, Section section, const std::string& search) {
