@@ -73,20 +73,33 @@ TEST_F(ScreenHostTest, ASectionShownAgainIsTheSameScreenAtTheTopWithNoFocusInsid
   }
 }
 
-// Typed in another section, before the grid's first visit or while it is hidden, the search
-// filters the grid by the time it is shown; a hidden grid filters nothing meanwhile.
+// Typed in another section, before the grid's first visit, while it is hidden or after a store
+// change has let it go, the search filters the grid by the time it is shown; a hidden grid
+// filters nothing meanwhile.
 TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
-  for (bool visitedBefore : {false, true}) {
-    SCOPED_TRACE(visitedBefore ? "shown again" : "first visit");
+  struct Case {
+    const char* what;
+    bool visitedBefore;
+    bool storeChangesWhileHidden;
+  };
+  const Case cases[] = {
+      {"first visit", false, false}, {"shown again", true, false}, {"built afresh", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     window.reset();
     store = std::make_unique<VelmoraStore>();
     WindowTest::SetUp();
     LazyList* hidden = nullptr;
-    if (visitedBefore) {
+    if (c.visitedBefore) {
       open(Section::apps);
       hidden = &shownList();
     }
     open(Section::releases);
+    if (c.storeChangesWhileHidden) {
+      store->apps = VelmoraStore().apps.get();
+      settle();
+      hidden = nullptr;
+    }
     person.click(root().searchField());
     person.type("zub");
     if (hidden) {
