@@ -4,6 +4,8 @@
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
+#include <utility>
+
 #include "theme/Theme.h"
 #include "widgets/Views.h"
 
@@ -63,7 +65,12 @@ Gtk::Widget& RootView::content() {
 }
 
 void RootView::searchChanged() {
-  search_.set(searchField_->get_text());
+  Glib::ustring text = searchField_->get_text();
+  // GTK says the text changed as it empties the field to put a new text in, even a field that was
+  // empty. Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts
+  // equal that a search tells apart.
+  if (text.raw() == search_.get().raw()) return;
+  search_.set(std::move(text));
 }
 
 }  // namespace velmora
