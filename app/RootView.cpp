@@ -4,6 +4,8 @@
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
+#include <utility>
+
 #include "theme/Theme.h"
 #include "widgets/Views.h"
 
@@ -30,7 +32,7 @@ RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL,
   append(mainColumn);
 
   showSelection();
-  showScreen();
+  host_->show(selected_);
   hideFocusRingsOnClick();
 }
 
@@ -50,31 +52,25 @@ void RootView::select(Section section) {
   if (section == selected_) return;
   selected_ = section;
   showSelection();
-  showScreen();
+  host_->show(section);
 }
 
 Gtk::Widget& RootView::content() {
   content_ = &views::vstack(0);
   content_->set_hexpand(true);
   content_->set_vexpand(true);
-  host_.emplace(store_, *content_);
+  // The top bar is built first: its title names the screens' lists.
+  host_.emplace(store_, search_, *title_, *content_);
   return *content_;
 }
 
-void RootView::showScreen() {
-  if (Screen* built = host_->show(selected_, search_)) {
-    if (Gtk::Widget* list = built->list()) {
-      // A screen's list is named by the title above it, as a screen reader announces a list.
-      gtk_accessible_update_relation(GTK_ACCESSIBLE(list->gobj()),
-                                     GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
-                                     -1);
-    }
-  }
-}
-
 void RootView::searchChanged() {
-  search_ = searchField_->get_text();
-  host_->setSearch(search_);
+  Glib::ustring text = searchField_->get_text();
+  // GTK says the text changed as it empties the field to put a new text in, even a field that was
+  // empty. Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts
+  // equal that a search tells apart.
+  if (text.raw() == search_.get().raw()) return;
+  search_.set(std::move(text));
 }
 
 }  // namespace velmora

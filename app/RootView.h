@@ -10,6 +10,7 @@
 
 #include "app/ScreenHost.h"
 #include "app/Section.h"
+#include "base/Observable.h"
 #include "model/VelmoraStore.h"
 
 namespace velmora {
@@ -23,7 +24,7 @@ class RootView : public Gtk::Box {
   explicit RootView(VelmoraStore& store);
 
   Section selected() const { return selected_; }
-  const Glib::ustring& search() const { return search_; }
+  const Glib::ustring& search() const { return search_.get(); }
 
   // What a click on a sidebar row does.
   void select(Section section);
@@ -49,12 +50,12 @@ class RootView : public Gtk::Box {
 
   void hideFocusRingsOnClick();
   void showSelection();
-  void showScreen();
   void searchChanged();
 
   VelmoraStore& store_;
   Section selected_ = Section::command;
-  Glib::ustring search_;
+  // The window's one copy of the search text, which the Applications screen follows.
+  Observable<Glib::ustring> search_;
 
   std::array<Gtk::Button*, 7> rows_{};
   std::array<Gtk::Label*, 7> rowTitles_{};

@@ -1,9 +1,7 @@
 #include "app/ScreenHost.h"
 
 #include <glibmm/main.h>
-#include <gtkmm/adjustment.h>
 #include <gtkmm/root.h>
-#include <gtkmm/scrolledwindow.h>
 
 #include "screens/ApplicationsView.h"
 #include "screens/CommandDashboard.h"
@@ -18,18 +16,19 @@ namespace {
 
 // The screen of a section, reading the store as it is now. Its content is a managed widget: it
 // belongs to the container it is put in.
-Screen& buildScreen(Section section, VelmoraStore& store, const Glib::ustring& search) {
+Screen& buildScreen(Section section, VelmoraStore& store, const Observable<Glib::ustring>& search,
+                    Gtk::Widget& title) {
   switch (section.value()) {
     case Section::command:
       return *Gtk::make_managed<CommandDashboard>(store);
     case Section::apps:
-      return *Gtk::make_managed<ApplicationsView>(store, search);
+      return *Gtk::make_managed<ApplicationsView>(store, search, title);
     case Section::revenue:
       return *Gtk::make_managed<RevenueView>();
     case Section::security:
-      return *Gtk::make_managed<SecurityView>(store);
+      return *Gtk::make_managed<SecurityView>(store, title);
     case Section::releases:
-      return *Gtk::make_managed<ReleasesView>(store);
+      return *Gtk::make_managed<ReleasesView>(store, title);
     case Section::systems:
       return *Gtk::make_managed<SystemsView>();
     case Section::settings:
@@ -40,8 +39,11 @@ Screen& buildScreen(Section section, VelmoraStore& store, const Glib::ustring& s
 
 }  // namespace
 
-ScreenHost::ScreenHost(VelmoraStore& store, Gtk::Box& area)
+ScreenHost::ScreenHost(VelmoraStore& store, const Observable<Glib::ustring>& search,
+                       Gtk::Widget& title, Gtk::Box& area)
     : store_(store),
+      search_(search),
+      title_(title),
       area_(area),
       announcement_(
           store.objectWillChange.connect(sigc::mem_fun(*this, &ScreenHost::storeWillChange))) {}
@@ -51,15 +53,13 @@ ScreenHost::~ScreenHost() {
   pending_.disconnect();
 }
 
-Screen* ScreenHost::show(Section section, const Glib::ustring& search) {
+void ScreenHost::show(Section section) {
   Kept& next = kept_[section.value()];
-  Screen* built = nullptr;
   if (!next.screen) {
-    next.screen = &buildScreen(section, store_, search);
+    next.screen = &buildScreen(section, store_, search_, title_);
     next.readAt = changes_;
     next.screen->content().set_visible(false);
     area_.append(next.screen->content());
-    built = next.screen;
   }
   if (Kept& shown = kept_[current_]; shown.screen && shown.screen != next.screen) {
     Gtk::Widget& old = shown.screen->content();
@@ -74,14 +74,8 @@ Screen* ScreenHost::show(Section section, const Glib::ustring& search) {
   }
   current_ = section.value();
   refresh(next);
-  next.screen->setSearch(search);
-  resetScroll(*next.screen);
+  next.screen->scrollToTop();
   next.screen->content().set_visible(true);
-  return built;
-}
-
-void ScreenHost::setSearch(const Glib::ustring& search) {
-  if (Screen* screen = kept_[current_].screen) screen->setSearch(search);
 }
 
 void ScreenHost::storeWillChange() {
@@ -111,12 +105,6 @@ void ScreenHost::refresh(Kept& kept) {
   if (!kept.screen || kept.readAt == changes_) return;
   kept.readAt = changes_;
   kept.screen->reload();
-}
-
-void ScreenHost::resetScroll(Screen& screen) {
-  if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(&screen.content())) {
-    scroll->get_vadjustment()->set_value(0);
-  }
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/Section.h"
+#include "base/Observable.h"
 #include "model/VelmoraStore.h"
 #include "screens/Screen.h"
 
@@ -14,22 +15,23 @@ namespace velmora {
 
 // The content area of one window. It builds a section's screen on its first visit and keeps it,
 // hidden while another section is shown, and shows it again as new: scrolled to the top, with no
-// focus inside it, the current search applied and the store as it is now. Building a screen's
-// labels is most of what a section change would otherwise cost.
+// focus inside it and the store as it is now. Building a screen's labels is most of what a
+// section change would otherwise cost. The Applications screen follows the window's `search`
+// itself, and a screen's list is named by the window's `title`.
 //
 // A store change only marks the kept screens stale; the screen in view reads the store in the
 // next idle pass, and a hidden one when it is next shown, before its first frame.
 class ScreenHost {
  public:
-  ScreenHost(VelmoraStore& store, Gtk::Box& area);
+  ScreenHost(VelmoraStore& store, const Observable<Glib::ustring>& search, Gtk::Widget& title,
+             Gtk::Box& area);
   ~ScreenHost();
 
   ScreenHost(const ScreenHost&) = delete;
   ScreenHost& operator=(const ScreenHost&) = delete;
 
-  // Shows the screen of `section`, built on its first visit; returns it when it was just built.
-  Screen* show(Section section, const Glib::ustring& search);
-  void setSearch(const Glib::ustring& search);
+  // Shows the screen of `section`, built on its first visit.
+  void show(Section section);
 
   Screen& current() { return *kept_[current_].screen; }
 
@@ -43,9 +45,10 @@ class ScreenHost {
   void storeWillChange();
   void letGoOfHiddenScreens();
   void refresh(Kept& kept);
-  static void resetScroll(Screen& screen);
 
   VelmoraStore& store_;
+  const Observable<Glib::ustring>& search_;
+  Gtk::Widget& title_;
   Gtk::Box& area_;
   std::array<Kept, Section::caseCount> kept_{};
   std::size_t current_ = 0;

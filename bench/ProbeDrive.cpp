@@ -11,6 +11,7 @@
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
 #include "bench/SyntheticCatalogue.h"
+#include "support/AppWindow.h"
 #include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
@@ -34,12 +35,10 @@ void useCatalogue(VelmoraStore& store, std::size_t size) {
   support::pause(restMilliseconds);
 }
 
-MainWindow& openWindow(VelmoraStore& store) {
-  auto* window = new MainWindow(store);
-  window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-  window->present();
+std::unique_ptr<MainWindow> openWindow(VelmoraStore& store) {
+  auto window = support::openWindow(store);
   support::pause(restMilliseconds * 4);
-  return *window;
+  return window;
 }
 
 class Driver {
@@ -222,9 +221,9 @@ void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
     if (size > options.largest) continue;
     useCatalogue(store, size);
     for (int round = 0; round < options.rounds; ++round) {
-      MainWindow& window = openWindow(store);
+      auto window = openWindow(store);
       {
-        Driver driver(window);
+        Driver driver(*window);
         for (const char* visit : {"first", "later"}) {
           for (Section section : Section::allCases()) {
             const bool first = std::string_view(visit) == "first" && section != Section::command;
@@ -236,7 +235,7 @@ void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
         // Back where the window opened, so the next round starts alike.
         driver.changeSection(Section::command, "warm-up");
       }
-      delete &window;
+      window.reset();
       support::pause(restMilliseconds);
     }
   }
@@ -247,10 +246,10 @@ void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
 int probeDrivenWindow(const DriveOptions& options) {
   if (!startup::startToolkit()) return 1;
   VelmoraStore store;
-  MainWindow& window = openWindow(store);
+  auto window = openWindow(store);
   reportValue("pss-driver-start-kib", proportionalSetKiB());
   {
-    Driver driver(window);
+    Driver driver(*window);
     keystrokes(driver, store, options);
     pastedSearches(driver, options);
     sectionChanges(store, options);
@@ -260,7 +259,7 @@ int probeDrivenWindow(const DriveOptions& options) {
     driver.scrollByWheel(options.scrollFrames, "scroll-frame/wheel/" + largest);
     reportValue("pss-driver-end-kib", proportionalSetKiB());
   }
-  delete &window;
+  window.reset();
   return 0;
 }
 

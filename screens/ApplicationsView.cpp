@@ -10,12 +10,15 @@
 
 namespace velmora {
 
-ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
-    : store_(store), search_(std::move(search)) {
+ApplicationsView::ApplicationsView(VelmoraStore& store, const Observable<Glib::ustring>& search,
+                                   Gtk::Widget& title)
+    : store_(store), search_(search.get()) {
   grid_ = &LazyList::of<ApplicationTile>(
       viewport(), gridLayout(),
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
+  labelList(*grid_, title);
+  search.changed().connect(sigc::mem_fun(*this, &ApplicationsView::searchChanged));
   // Large text widens the columns, so a tile's name keeps its words whole beside its status.
   Gtk::Settings::get_default()->property_gtk_xft_dpi().signal_changed().connect(
       sigc::mem_fun(*this, &ApplicationsView::followTextScale));
@@ -35,23 +38,23 @@ const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {
   return (*index_->catalogue())[shown_[position]];
 }
 
-void ApplicationsView::setSearch(const Glib::ustring& search) {
-  // Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts equal
-  // that a search tells apart.
-  if (search.raw() == search_.raw()) return;
-  search_ = search;
+void ApplicationsView::searchChanged() {
+  // Hidden, the grid waits: typing in another section filters nothing.
+  if (!get_mapped()) {
+    searchMissed_ = true;
+    return;
+  }
   refilter();
 }
 
-std::vector<ProductApp> ApplicationsView::filtered() const {
-  std::vector<ProductApp> shown;
-  for (std::size_t position = 0; position < shown_.size(); ++position) {
-    shown.push_back(shownProduct(position));
-  }
-  return shown;
+void ApplicationsView::on_map() {
+  // Before the first frame shows the grid again.
+  if (std::exchange(searchMissed_, false)) refilter();
+  ScreenScroll::on_map();
 }
 
 void ApplicationsView::reload() {
+  searchMissed_ = false;
   index_ = ProductSearchIndex::shared(store_.apps.shared());
   shown_ = index_->filter(search_.raw());
   // Products of the old catalogue are not those of the new one, even where they look alike.

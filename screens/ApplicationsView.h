@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Observable.h"
 #include "model/IdleFolding.h"
 #include "model/ProductSearchIndex.h"
 #include "model/VelmoraStore.h"
@@ -10,33 +11,34 @@
 
 namespace velmora {
 
-// Every product as a tile in a lazy grid of as many columns as fit, narrowed by the search text
-// to the products whose name or category contains it.
+// Every product as a tile in a lazy grid of as many columns as fit, narrowed by the window's
+// search text to the products whose name or category contains it. It follows the search: each
+// change refilters the grid in place, the scroll position staying where it is. The grid is named
+// by `title`, the section's title above it.
 class ApplicationsView : public ScreenScroll {
  public:
-  ApplicationsView(VelmoraStore& store, Glib::ustring search);
+  ApplicationsView(VelmoraStore& store, const Observable<Glib::ustring>& search,
+                   Gtk::Widget& title);
 
-  // Refilters the grid in place; the scroll position stays.
-  void setSearch(const Glib::ustring& search) override;
   // Reads the catalogue again.
   void reload() override;
-  Gtk::Widget* list() override { return grid_; }
-  const Glib::ustring& search() const { return search_; }
-
-  // The products shown, in store order.
-  std::vector<ProductApp> filtered() const;
-  LazyList& grid() { return *grid_; }
+  LazyList* list() override { return grid_; }
 
  private:
   // The grid's spacings and least column width at the desktop's text size.
   static LazyList::Layout gridLayout();
   void followTextScale();
   const ProductApp& shownProduct(std::size_t position) const;
+  void searchChanged();
+  void on_map() override;
   void refilter();
   LazyList::KeyOf productKey() const;
 
   VelmoraStore& store_;
-  Glib::ustring search_;
+  // The window's own text, read where it is.
+  const Glib::ustring& search_;
+  // The search changed while the grid was hidden: it filters again when it is next shown.
+  bool searchMissed_ = false;
   std::shared_ptr<ProductSearchIndex> index_;
   // Indices into the index's catalogue, ascending.
   std::vector<std::size_t> shown_;

@@ -5,11 +5,12 @@
 
 namespace velmora {
 
-ReleasesView::ReleasesView(VelmoraStore& store) : store_(store) {
+ReleasesView::ReleasesView(VelmoraStore& store, Gtk::Widget& title) : store_(store) {
   rows_ = &LazyList::of<ReleaseRow>(
       viewport(), {theme::releases.spacing},
       [this](ReleaseRow& row, std::size_t position) { row.show((*catalogue_)[position]); });
   setContent(*rows_);
+  labelList(*rows_, title);
   reload();
 }
 

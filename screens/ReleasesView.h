@@ -10,9 +10,10 @@ namespace velmora {
 // rows in view are built, however many products there are.
 class ReleasesView : public ScreenScroll {
  public:
-  explicit ReleasesView(VelmoraStore& store);
+  // The list is named by `title`, the section's title above it.
+  ReleasesView(VelmoraStore& store, Gtk::Widget& title);
 
-  Gtk::Widget* list() override { return rows_; }
+  LazyList* list() override { return rows_; }
   void reload() override;
 
  private:

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <glibmm/ustring.h>
 #include <gtkmm/widget.h>
 
 namespace velmora {
+
+class LazyList;
 
 // What the content area shows for a section. A window builds each screen once and keeps it,
 // hidden while another section is shown; it tells the screen to read the store again only when
@@ -14,10 +15,10 @@ class Screen {
 
   // The widget the content area holds.
   virtual Gtk::Widget& content() = 0;
-  // The search text; only a screen that filters by it does anything with it.
-  virtual void setSearch(const Glib::ustring& /*search*/) {}
-  // The screen's list, if it has one, for the title above it to name.
-  virtual Gtk::Widget* list() { return nullptr; }
+  // The screen's list of the store's items, if it has one.
+  virtual LazyList* list() { return nullptr; }
+  // Back to the top, where a screen shown again starts; a screen that never scrolls is there.
+  virtual void scrollToTop() {}
   // Reads the store again after a change; a screen that shows nothing of it ignores it.
   virtual void reload() {}
 };

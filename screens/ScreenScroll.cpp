@@ -13,6 +13,15 @@ ScreenScroll::ScreenScroll() {
   set_child(*viewport_);
 }
 
+void ScreenScroll::scrollToTop() {
+  get_vadjustment()->set_value(0);
+}
+
+void ScreenScroll::labelList(Gtk::Widget& list, Gtk::Widget& title) {
+  gtk_accessible_update_relation(GTK_ACCESSIBLE(list.gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
+                                 title.gobj(), nullptr, -1);
+}
+
 void ScreenScroll::setContent(Gtk::Widget& content) {
   auto& padding = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
   padding.add_css_class("vm-screen");

@@ -14,10 +14,14 @@ class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
   ScreenScroll();
 
   Gtk::Widget& content() override { return *this; }
+  void scrollToTop() override;
 
  protected:
   // Replaces what the screen shows, keeping the scroll position where it can.
   void setContent(Gtk::Widget& content);
+  // Names the screen's list by `title`, the section's title above the screen, as a screen
+  // reader announces a list.
+  static void labelList(Gtk::Widget& list, Gtk::Widget& title);
   // What moves with the scroll: a lazy list in the content reads the view and scrolls through it.
   Viewport& viewport() { return *viewport_; }
 

@@ -19,7 +19,7 @@ Gtk::Widget& stanceRow() {
 
 }  // namespace
 
-SecurityView::SecurityView(VelmoraStore& store) : store_(store) {
+SecurityView::SecurityView(VelmoraStore& store, Gtk::Widget& title) : store_(store) {
   // The events are the card's rows, spaced as the card spaces its content.
   events_ = &LazyList::of<EventRow>(
       viewport(), {theme::card.spacing},
@@ -28,6 +28,7 @@ SecurityView::SecurityView(VelmoraStore& store) : store_(store) {
       theme::security.spacing,
       {&stanceRow(),
        &card("Security events", "Only observed evidence should be escalated", {events_})}));
+  labelList(*events_, title);
   reload();
 }
 

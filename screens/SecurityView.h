@@ -10,12 +10,11 @@ namespace velmora {
 // card. Only the events in view are built, however long the feed is.
 class SecurityView : public ScreenScroll {
  public:
-  explicit SecurityView(VelmoraStore& store);
+  // The list is named by `title`, the section's title above it.
+  SecurityView(VelmoraStore& store, Gtk::Widget& title);
 
-  Gtk::Widget* list() override { return events_; }
+  LazyList* list() override { return events_; }
   void reload() override;
-
-  LazyList& events() { return *events_; }
 
  private:
   VelmoraStore& store_;

@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "support/AppWindow.h"
 #include "support/Settle.h"
 #include "support/WindowRender.h"
 #include "theme/Theme.h"
@@ -146,11 +146,9 @@ int main(int argc, char** argv) {
     apps.at(1).name = options.longName;
     store.apps = std::move(apps);
   }
-  auto* window = new velmora::MainWindow(store);
-  window->set_default_size(options.width, options.height);
+  const auto window = velmora::support::openWindow(store, options.width, options.height);
   window->rootView().select(*section);
   window->rootView().searchField().set_text(options.search);
-  window->present();
   velmora::support::settle();
   if (options.scroll != 0) {
     if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(window->rootView().screen())) {
@@ -173,6 +171,5 @@ int main(int argc, char** argv) {
   const bool saved = render(*window, options.scale, options.output);
   if (!saved)
     std::fprintf(stderr, "velmora-snapshot: could not write %s\n", options.output.c_str());
-  delete window;
   return saved ? 0 : 1;
 }

@@ -110,13 +110,25 @@ class AccessibilityTreeTest(AppTestCase):
                         self.assertTrue(node.name, "a button without a name")
                     self.assertFalse(named_after_a_widget_type(node), node.getRoleName())
 
+    def test_each_list_is_named_by_its_section(self):
+        frame = self.only_frame()
+        window = self.app.x_windows()[0]
+        for title, role in [("Applications", pyatspi.ROLE_TABLE),
+                            ("Security", pyatspi.ROLE_LIST), ("Releases", pyatspi.ROLE_LIST)]:
+            with self.subTest(title):
+                self.open_section(frame, title, window)
+                names = eventually(
+                    lambda: [a.name for a in walk(frame)
+                             if a.getRole() == role and has_state(a, pyatspi.STATE_VISIBLE)],
+                    f"the {title} list")
+                self.assertEqual(names, [title])
+
     def test_the_grid_names_each_tile_by_its_product(self):
         frame = self.only_frame()
         window = self.app.x_windows()[0]
         self.open_section(frame, "Applications", window)
         grid = eventually(lambda: next((a for a in walk(frame)
                                         if a.getRole() == pyatspi.ROLE_TABLE), None), "the grid")
-        self.assertEqual(grid.name, "Applications")
         self.assertEqual(tile_names(grid)[:3], ["Velmora", "The Marrowby", "Zub"])
 
         field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)

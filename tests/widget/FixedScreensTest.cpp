@@ -16,7 +16,8 @@
 namespace velmora::testing {
 namespace {
 
-// The Security, Releases, Systems and Settings screens.
+// The Security, Systems and Settings screens, and what both lists of rows share; Releases has
+// its own tests.
 class ScreensTest : public WindowTest {
  protected:
   Gtk::Widget& screen() { return *root().screen(); }
@@ -188,50 +189,6 @@ TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {
   EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x + boundsInWindow(*labels.at(1)).size.width,
               boundsInWindow(*row).origin.x + boundsInWindow(*row).size.width, 0.5)
       << "the severity stays at the trailing edge";
-}
-
-TEST_F(ScreensTest, ReleasesListsEveryProductWithItsButton) {
-  person.resize(*window, 1600, 2000);
-  open(Section::releases);
-  const auto rows = withStyle("vm-release-row");
-  ASSERT_EQ(rows.size(), 20u);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const ProductApp& app = store->apps.get()[i];
-    EXPECT_EQ(visibleTexts(*rows[i]),
-              (std::vector<std::string>{app.name, "v" + app.version, app.status, "Open Release"}));
-    auto labels = descendants<Gtk::Label>(*rows[i]);
-    EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
-    EXPECT_NEAR(
-        boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*rows[i]).origin.x,
-        theme::releases.rowPadding + theme::releases.nameColumnWidth + theme::defaultSpacing, 0.5);
-  }
-}
-
-TEST_F(ScreensTest, OpenReleaseChangesNothingAndSearchNeverReachesReleases) {
-  person.resize(*window, 1600, 2000);
-  open(Section::releases);
-  person.click(root().searchField());
-  person.type("zub");
-  EXPECT_EQ(withStyle("vm-release-row").size(), 20u);
-
-  Gtk::Widget* before = root().screen();
-  person.click(*descendants<Gtk::Button>(screen()).at(3));
-  EXPECT_EQ(root().screen(), before);
-  EXPECT_EQ(root().selected(), Section::releases);
-  EXPECT_EQ(store->apps.get().size(), 20u);
-  EXPECT_EQ(withStyle("vm-release-row").size(), 20u);
-}
-
-TEST_F(ScreensTest, ReleasesFollowsTheStore) {
-  open(Section::releases);
-  store->apps = {};
-  settle();
-  EXPECT_TRUE(withStyle("vm-release-row").empty());
-  EXPECT_TRUE(visibleTexts(screen()).empty()) << "no placeholder";
-  store->apps = {ProductApp("Solo", "C", "", "Active", {}, "N/A", "Local")};
-  settle();
-  EXPECT_EQ(visibleTexts(screen()),
-            (std::vector<std::string>{"Solo", "v", "Active", "Open Release"}));
 }
 
 TEST_F(ScreensTest, SystemsListsFourNativeSystemsInOrder) {

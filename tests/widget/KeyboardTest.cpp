@@ -73,10 +73,7 @@ TEST_F(KeyboardTest, TypingInTheSearchFieldReachedByTabFiltersTheGrid) {
   ASSERT_TRUE(tabTo(root().searchField()));
   person.type("zub");
   EXPECT_EQ(root().search(), "zub");
-  auto* grid = dynamic_cast<ApplicationsView*>(root().screen());
-  ASSERT_NE(grid, nullptr);
-  ASSERT_EQ(grid->filtered().size(), 1u);
-  EXPECT_EQ(grid->filtered().front().name, "Zub");
+  EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
 }
 
 TEST_F(KeyboardTest, TabGoesOnFromTheSearchFieldToEachOpenReleaseButton) {
@@ -130,7 +127,7 @@ TEST_F(KeyboardTest, ArrowKeysHomeAndEndMoveBetweenTilesAndReleaseRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
     open(c.section);
-    auto& list = dynamic_cast<LazyList&>(*dynamic_cast<Screen&>(*root().screen()).list());
+    LazyList& list = shownList();
     ASSERT_TRUE(tabTo(list));
     for (const auto& [key, product] : c.keys) {
       SCOPED_TRACE(key);

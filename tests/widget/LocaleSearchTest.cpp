@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/ApplicationsView.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -40,11 +39,7 @@ class LocaleSearchTest : public WindowTest {
     while (!root().searchField().get_text().empty()) person.press("BackSpace");
     person.type(typed);
     EXPECT_EQ(root().search().raw(), std::string(typed)) << "the field got every key";
-    std::vector<std::string> names;
-    for (const ProductApp& app : dynamic_cast<ApplicationsView&>(*root().screen()).filtered()) {
-      names.push_back(app.name);
-    }
-    return names;
+    return tileNames(*root().screen());
   }
 
  private:

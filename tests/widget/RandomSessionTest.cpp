@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/OneLineText.h"
+#include "support/AppWindow.h"
 #include "tests/widget/SessionInput.h"
 #include "tests/widget/WindowState.h"
 #include "tests/widget/WindowTest.h"
@@ -122,11 +123,8 @@ class RandomSession : public ::testing::Test {
   }
 
   void openWindow() {
-    auto window = std::make_unique<MainWindow>(store_);
-    window->set_default_size(kMinimumWidth, kMinimumHeight);
-    window->present();
+    windows_.push_back({support::openWindow(store_), Section::command, {}});
     settle();
-    windows_.push_back({std::move(window), Section::command, {}});
     typingIn_ = nullptr;
   }
 

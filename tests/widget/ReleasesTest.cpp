@@ -17,6 +17,9 @@ class ReleasesTest : public WindowTest {
     return *releases;
   }
   std::vector<ReleaseRow*> rows() { return descendants<ReleaseRow>(view()); }
+
+  // Tall enough for every seeded row to be in view.
+  void showEveryRow() { person.resize(*window, 1600, 2000); }
 };
 
 ProductApp product(std::string name, std::string version) {
@@ -24,14 +27,24 @@ ProductApp product(std::string name, std::string version) {
                     "Local");
 }
 
-TEST_F(ReleasesTest, RowsShowNameVersionStatusAndButtonInStoreOrder) {
+TEST_F(ReleasesTest, RowsShowEveryProductsNameVersionStatusAndButtonInStoreOrder) {
+  showEveryRow();
   open(Section::releases);
   const auto shown = rows();
-  ASSERT_GE(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 20u);
   EXPECT_EQ(visibleTexts(*shown[0]),
             (std::vector<std::string>{"Velmora", "v0.1.0", "Active", "Open Release"}));
-  EXPECT_EQ(visibleTexts(*shown[1]).front(), "The Marrowby");
-  EXPECT_EQ(visibleTexts(*shown[2]).front(), "Zub");
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    const ProductApp& app = store->apps.get()[i];
+    EXPECT_EQ(visibleTexts(*shown[i]),
+              (std::vector<std::string>{app.name, "v" + app.version, app.status, "Open Release"}));
+    auto labels = descendants<Gtk::Label>(*shown[i]);
+    EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
+    EXPECT_NEAR(
+        boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*shown[i]).origin.x,
+        theme::releases.rowPadding + theme::releases.nameColumnWidth + theme::defaultSpacing, 0.5);
+  }
 
   const auto first = boundsInWindow(*shown[0]);
   const auto second = boundsInWindow(*shown[1]);
@@ -58,30 +71,42 @@ TEST_F(ReleasesTest, VersionsLineUpWhateverTheNameLength) {
 }
 
 TEST_F(ReleasesTest, FollowsTheStoreAndIgnoresTheSearch) {
+  showEveryRow();
   open(Section::releases);
   person.click(root().searchField());
   person.type("zub");
+  EXPECT_EQ(rows().size(), 20u) << "the search reached Releases";
   EXPECT_EQ(visibleTexts(*rows().front()).front(), "Velmora");
 
+  // From many rows to one, to none, and back from none.
   store->apps = {product("Only", "9")};
   settle();
-  ASSERT_EQ(rows().size(), 1u);
-  EXPECT_EQ(visibleTexts(*rows().front()),
+  EXPECT_EQ(visibleTexts(view()),
             (std::vector<std::string>{"Only", "v9", "Active", "Open Release"}));
   store->apps = {};
   settle();
   EXPECT_TRUE(rows().empty());
   EXPECT_TRUE(visibleTexts(view()).empty()) << "no placeholder";
+  store->apps = {product("Solo", "")};
+  settle();
+  EXPECT_EQ(visibleTexts(view()),
+            (std::vector<std::string>{"Solo", "v", "Active", "Open Release"}));
 }
 
 TEST_F(ReleasesTest, OpenReleaseChangesNothing) {
+  showEveryRow();
   open(Section::releases);
   Gtk::Widget* screen = root().screen();
   const auto before = store->apps.shared();
-  person.click(rows().front()->openRelease());
-  EXPECT_EQ(root().screen(), screen);
-  EXPECT_EQ(root().selected(), Section::releases);
-  EXPECT_EQ(store->apps.shared(), before);
+  const auto texts = visibleTexts(view());
+  for (std::size_t row : {0u, 3u}) {
+    SCOPED_TRACE(row);
+    person.click(rows().at(row)->openRelease());
+    EXPECT_EQ(root().screen(), screen);
+    EXPECT_EQ(root().selected(), Section::releases);
+    EXPECT_EQ(store->apps.shared(), before);
+    EXPECT_EQ(visibleTexts(view()), texts);
+  }
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 #include "screens/ApplicationsView.h"
 #include "screens/CommandDashboard.h"
-#include "screens/ReleasesView.h"
-#include "screens/SecurityView.h"
 #include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
@@ -35,8 +33,8 @@ std::vector<std::string> allTexts(Gtk::Widget& widget) {
 }
 
 // How many products or events a screen has taken from the store, read without showing it.
-std::size_t itemsOf(Gtk::Widget& list) {
-  return dynamic_cast<LazyList&>(list).count();
+std::string itemsOf(Gtk::Widget& screen) {
+  return std::to_string(dynamic_cast<Screen&>(screen).list()->count());
 }
 
 struct KeptScreen {
@@ -48,14 +46,8 @@ struct KeptScreen {
 const KeptScreen storeScreens[] = {
     {Section::command,
      [](Gtk::Widget& screen) { return allTexts(screen).at(0); }},  // the Tracked Products value
-    {Section::apps,
-     [](Gtk::Widget& screen) {
-       return std::to_string(itemsOf(dynamic_cast<ApplicationsView&>(screen).grid()));
-     }},
-    {Section::releases,
-     [](Gtk::Widget& screen) {
-       return std::to_string(itemsOf(*dynamic_cast<ReleasesView&>(screen).list()));
-     }},
+    {Section::apps, itemsOf},
+    {Section::releases, itemsOf},
 };
 
 using ScreenHostTest = WindowTest;
@@ -81,22 +73,53 @@ TEST_F(ScreenHostTest, ASectionShownAgainIsTheSameScreenAtTheTopWithNoFocusInsid
   }
 }
 
-TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShownAgain) {
-  open(Section::apps);
-  open(Section::releases);
-  person.click(root().searchField());
-  person.type("zub");
-  open(Section::apps);
-  auto& grid = dynamic_cast<ApplicationsView&>(*root().screen());
-  ASSERT_EQ(grid.filtered().size(), 1u);
-  EXPECT_EQ(grid.filtered().front().name, "Zub");
+// Typed in another section, before the grid's first visit, while it is hidden or after a store
+// change has let it go, the search filters the grid by the time it is shown; a hidden grid
+// filters nothing meanwhile.
+TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
+  struct Case {
+    const char* what;
+    bool visitedBefore;
+    bool storeChangesWhileHidden;
+  };
+  const Case cases[] = {
+      {"first visit", false, false}, {"shown again", true, false}, {"built afresh", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.reset();
+    store = std::make_unique<VelmoraStore>();
+    WindowTest::SetUp();
+    LazyList* hidden = nullptr;
+    if (c.visitedBefore) {
+      open(Section::apps);
+      hidden = &shownList();
+    }
+    open(Section::releases);
+    if (c.storeChangesWhileHidden) {
+      store->apps = VelmoraStore().apps.get();
+      settle();
+      hidden = nullptr;
+    }
+    person.click(root().searchField());
+    person.type("zub");
+    if (hidden) {
+      EXPECT_EQ(hidden->count(), 20u) << "the hidden grid filtered";
+    }
+
+    open(Section::apps);
+    EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
+    open(Section::command);
+    open(Section::apps);
+    EXPECT_EQ(root().searchField().get_text(), "zub");
+    EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
+  }
 }
 
 TEST_F(ScreenHostTest, AHiddenScreenKeepsNoReplacedProductsAliveAndShowsTheNewOnesFirst) {
   for (const KeptScreen& kept : storeScreens) {
     SCOPED_TRACE(std::string(kept.section.rawValue()));
+    window.reset();
     store = std::make_unique<VelmoraStore>();
-    delete window;
     WindowTest::SetUp();
     store->apps = products(2);
     open(kept.section);
@@ -126,14 +149,13 @@ TEST_F(ScreenHostTest, TheScreenInViewFollowsTheStoreInTheNextIdlePass) {
 }
 
 TEST_F(ScreenHostTest, TheSecurityFeedShownAgainShowsEventsChangedWhileHidden) {
-  const auto feed = [this] { return dynamic_cast<SecurityView&>(*root().screen()).list(); };
   open(Section::security);
-  ASSERT_EQ(itemsOf(*feed()), store->securityEvents.get().size());
+  ASSERT_EQ(shownList().count(), store->securityEvents.get().size());
   open(Section::command);
   store->securityEvents = {};
   settle();
   open(Section::security);
-  EXPECT_EQ(itemsOf(*feed()), 0u) << "the stance and the card's heading alone";
+  EXPECT_EQ(shownList().count(), 0u) << "the stance and the card's heading alone";
 }
 
 TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
@@ -148,7 +170,7 @@ TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
     open(c.section);
-    Gtk::Widget& list = *dynamic_cast<Screen&>(*root().screen()).list();
+    LazyList& list = shownList();
     // What the row holding the focus shows; nothing when the focus is not in the list.
     const auto focusedRow = [&] {
       Gtk::Widget* row = window->get_focus();

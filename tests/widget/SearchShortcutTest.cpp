@@ -3,9 +3,8 @@
 #include <functional>
 
 #include "screens/ApplicationsView.h"
-#include "screens/SecurityView.h"
+#include "support/AppWindow.h"
 #include "tests/widget/WindowTest.h"
-#include "theme/ThemeMetrics.h"
 
 namespace velmora::testing {
 namespace {
@@ -38,20 +37,18 @@ Gtk::Widget* firstButtonOnScreen(RootView& root) {
   return buttons.empty() ? nullptr : buttons.front();
 }
 
+Gtk::Widget* firstItemOnScreen(RootView& root) {
+  return dynamic_cast<Screen&>(*root.screen()).list()->cells().at(0);
+}
+
 TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse) {
   const Start starts[] = {
       {"nowhere", Section::command, [](RootView&) { return nullptr; }},
       {"a sidebar row", Section::systems,
        [](RootView& root) { return &root.sidebarRow(Section::revenue); }},
       {"a button on the screen", Section::releases, firstButtonOnScreen},
-      {"the security feed", Section::security,
-       [](RootView& root) {
-         return dynamic_cast<SecurityView&>(*root.screen()).events().cells()[0];
-       }},
-      {"the grid", Section::apps,
-       [](RootView& root) {
-         return dynamic_cast<ApplicationsView&>(*root.screen()).grid().cells()[0];
-       }},
+      {"the security feed", Section::security, firstItemOnScreen},
+      {"the grid", Section::apps, firstItemOnScreen},
       {"the search field itself", Section::apps,
        [](RootView& root) { return &root.searchField(); }},
   };
@@ -65,9 +62,7 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
       window->unset_focus();
     }
     Gtk::Widget* screen = root().screen();
-    const std::size_t shown = root().selected() == Section::apps
-                                  ? dynamic_cast<ApplicationsView&>(*screen).filtered().size()
-                                  : 0;
+    const std::vector<std::string> tiles = tileNames(*screen);
 
     pressCtrlF();
     EXPECT_TRUE(focusIsIn(*window, root().searchField()));
@@ -75,9 +70,7 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
     EXPECT_EQ(root().search().raw(), "o");
     EXPECT_EQ(root().selected(), start.section);
     EXPECT_EQ(root().screen(), screen) << "the screen is not built again";
-    if (root().selected() == Section::apps) {
-      EXPECT_EQ(dynamic_cast<ApplicationsView&>(*screen).filtered().size(), shown);
-    }
+    EXPECT_EQ(tileNames(*screen), tiles);
   }
 }
 
@@ -86,13 +79,11 @@ TEST_F(SearchShortcutTest, TypingAfterItGoesIntoTheSearchField) {
   pressCtrlF();
   person.type("zub");
   EXPECT_EQ(root().search().raw(), "zub");
-  ASSERT_EQ(dynamic_cast<ApplicationsView&>(*root().screen()).filtered().size(), 1u);
+  EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
 }
 
 TEST_F(SearchShortcutTest, WorksInEveryWindowOnItsOwnField) {
-  auto other = std::make_unique<MainWindow>(*store);
-  other->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-  other->present();
+  auto other = support::openWindow(*store);
   settle();
   RootView& otherRoot = other->rootView();
   typeSearch(root(), "mo");

@@ -22,7 +22,7 @@ TEST_F(TileHairlineTest, StraddlesTheOutlineEvenlyOnEverySide) {
   open(Section::apps);
   auto* view = dynamic_cast<ApplicationsView*>(root().screen());
   ASSERT_NE(view, nullptr);
-  const auto tiles = descendants<ApplicationTile>(view->grid());
+  const auto tiles = descendants<ApplicationTile>(*view->list());
   ASSERT_FALSE(tiles.empty());
   const auto tile = boundsInWindow(*tiles.front());
   const double left = tile.origin.x;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ProductSearchIndex.h"
+#include "screens/ApplicationTile.h"
 #include "screens/ApplicationsView.h"
 #include "screens/CommandDashboard.h"
 #include "screens/EmptyState.h"
@@ -11,18 +12,35 @@
 #include "screens/SettingsView.h"
 #include "screens/SystemsView.h"
 #include "support/ReferenceFilter.h"
+#include "tests/widget/WindowTest.h"
 
 namespace velmora::testing {
 namespace {
 
+// The grid holds as many products as the plain filter keeps, and every tile drawn shows the one
+// the filter keeps at its place.
 void expectApplications(ApplicationsView& view, const VelmoraStore& store,
                         const Glib::ustring& search) {
   const std::vector<ProductApp>& apps = store.apps.get();
   const std::vector<std::size_t> kept = filteredIndices(apps, search.raw(), currentTextLocale());
-  const std::vector<ProductApp> shown = view.filtered();
-  ASSERT_EQ(shown.size(), kept.size()) << "the grid shows another search's products";
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    ASSERT_EQ(shown[i].id(), apps[kept[i]].id()) << "tile " << i;
+  LazyList& grid = *view.list();
+  ASSERT_EQ(grid.count(), kept.size()) << "the grid holds another search's products";
+  std::size_t drawn = 0;
+  for (std::size_t position = 0; position < kept.size(); ++position) {
+    Gtk::Widget* tile = grid.cellAt(position);
+    if (!tile || !tile->get_mapped()) continue;
+    ++drawn;
+    const ProductApp& app = apps[kept[position]];
+    // The badge's letter, the name, the category.
+    const std::vector<std::string> texts = visibleTexts(*tile);
+    ASSERT_GE(texts.size(), 3u) << "tile " << position;
+    ASSERT_EQ(texts[1], app.name) << "tile " << position;
+    ASSERT_EQ(texts[2], app.category) << "tile " << position;
+  }
+  EXPECT_EQ(drawn, descendants<ApplicationTile>(grid).size())
+      << "a tile drawn shows no product the filter keeps";
+  if (!kept.empty()) {
+    EXPECT_GT(drawn, 0u) << "the grid draws none of its products";
   }
 }
 

@@ -3,21 +3,22 @@
 #include <gtkmm/label.h>
 #include <gtkmm/stylecontext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
-#include "theme/Theme.h"
+#include "screens/ApplicationTile.h"
+#include "support/AppWindow.h"
 
 namespace velmora::testing {
 
 void WindowTest::SetUp() {
-  window = new MainWindow(*store);
-  window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-  window->present();
+  window = support::openWindow(*store);
   settle();
 }
 
 void WindowTest::TearDown() {
-  delete window;
+  window.reset();
   settle();
 }
 
@@ -25,10 +26,35 @@ void WindowTest::open(Section section) {
   person.click(root().sidebarRow(section));
 }
 
+LazyList& WindowTest::shownList() {
+  auto* screen = dynamic_cast<Screen*>(root().screen());
+  LazyList* list = screen ? screen->list() : nullptr;
+  if (!list) throw std::runtime_error("the screen shown has no list");
+  return *list;
+}
+
 std::vector<std::string> visibleTexts(Gtk::Widget& widget) {
   std::vector<std::string> texts;
   for (Gtk::Label* label : descendants<Gtk::Label>(widget)) texts.push_back(label->get_text());
   return texts;
+}
+
+std::vector<std::string> tileNames(Gtk::Widget& screen) {
+  const graphene_rect_t view = boundsInWindow(screen);
+  std::vector<std::pair<graphene_point_t, std::string>> inView;
+  for (ApplicationTile* tile : descendants<ApplicationTile>(screen)) {
+    const graphene_rect_t bounds = boundsInWindow(*tile);
+    // The row below what is in view is built and laid out, but not seen.
+    if (!graphene_rect_intersection(&bounds, &view, nullptr)) continue;
+    // The badge's letter, then the name.
+    inView.emplace_back(bounds.origin, visibleTexts(*tile).at(1));
+  }
+  std::sort(inView.begin(), inView.end(), [](const auto& a, const auto& b) {
+    return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+  });
+  std::vector<std::string> names;
+  for (const auto& [origin, name] : inView) names.push_back(name);
+  return names;
 }
 
 graphene_rect_t boundsInWindow(Gtk::Widget& widget) {

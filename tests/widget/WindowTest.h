@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "tests/widget/Person.h"
+#include "widgets/LazyList.h"
 
 namespace velmora::testing {
 
@@ -20,9 +21,11 @@ class WindowTest : public ::testing::Test {
   RootView& root() { return window->rootView(); }
   // Shows a section the way a person does: a click on its sidebar row.
   void open(Section section);
+  // The list of the screen shown; fails the test if it has none.
+  LazyList& shownList();
 
   std::unique_ptr<VelmoraStore> store = std::make_unique<VelmoraStore>();
-  MainWindow* window = nullptr;
+  std::unique_ptr<MainWindow> window;
   Person person;
 };
 
@@ -41,6 +44,10 @@ std::vector<W*> descendants(Gtk::Widget& widget) {
   }
   return found;
 }
+
+// What a person reads on the Applications screen: the name on each tile in view, in reading
+// order.
+std::vector<std::string> tileNames(Gtk::Widget& screen);
 
 // Where `widget` lies in its window, after layout.
 graphene_rect_t boundsInWindow(Gtk::Widget& widget);

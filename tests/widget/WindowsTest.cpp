@@ -1,8 +1,7 @@
 #include <gtkmm/label.h>
 
-#include "screens/ApplicationsView.h"
+#include "support/AppWindow.h"
 #include "tests/widget/WindowTest.h"
-#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {
@@ -12,19 +11,17 @@ class WindowsTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    other = new MainWindow(*store);
-    other->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
-    other->present();
+    other = support::openWindow(*store);
     settle();
   }
   void TearDown() override {
-    delete other;
+    other.reset();
     WindowTest::TearDown();
   }
 
   RootView& otherRoot() { return other->rootView(); }
 
-  MainWindow* other = nullptr;
+  std::unique_ptr<MainWindow> other;
 };
 
 void expectState(RootView& root, Section section, const std::string& search) {
@@ -63,11 +60,8 @@ TEST_F(WindowsTest, EachWindowKeepsItsOwnSectionAndSearch) {
   expectState(root(), Section::apps, "mo");
 
   // The first window's grid still filters by its own text.
-  auto* grid = dynamic_cast<ApplicationsView*>(root().screen());
-  ASSERT_NE(grid, nullptr);
-  std::vector<std::string> names;
-  for (const ProductApp& app : grid->filtered()) names.push_back(app.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Velmora", "The Marrowby", "Felmont"}));
+  EXPECT_EQ(tileNames(*root().screen()),
+            (std::vector<std::string>{"Velmora", "The Marrowby", "Felmont"}));
 }
 
 // Two stores seeded alike would show the same texts too: a change to the one store must reach
