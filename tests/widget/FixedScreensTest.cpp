@@ -220,8 +220,8 @@ TEST_F(ScreensTest, ReleasesListsEveryProductWithItsButton) {
   ASSERT_EQ(rows.size(), 20u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ProductApp& app = store->apps.get()[i];
-    EXPECT_EQ(visibleTexts(*rows[i]),
-              (std::vector<std::string>{app.name, "v" + app.version, app.status, "Open Release"}));
+    EXPECT_EQ(visibleTexts(*rows[i]), (std::vector<std::string>{app.name, "v" + app.version.str(),
+                                                                app.status, "Open Release"}));
     auto labels = descendants<Gtk::Label>(*rows[i]);
     EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
     EXPECT_NEAR(
