@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/TextSearch.h"
+
+namespace velmora {
+
+// Many folded texts packed one after another in a single buffer, for a list searched per
+// keystroke: a text costs its folded bytes and one small entry, where a FoldedText of its own
+// costs a string, a flag vector and their allocations.
+class FoldedTextList {
+ public:
+  // Room for `texts` more texts of `bytes` folded bytes in all.
+  void reserve(std::size_t texts, std::size_t bytes);
+  void push_back(const FoldedText& text);
+  // Gives back the room reserved and not used.
+  void shrinkToFit();
+
+  std::size_t size() const { return entries_.size(); }
+  FoldedView operator[](std::size_t index) const;
+
+ private:
+  struct Entry {
+    std::size_t start;
+    std::uint64_t byteSet;
+  };
+
+  std::vector<Entry> entries_;
+  // Every text's folded bytes in order: a text ends where the next one starts.
+  std::string folded_;
+  // One flag per offset into folded_ and one past its end, true between two user-perceived
+  // characters. Texts start and end between characters, so each text's flags 0...size lie at
+  // its start. Empty while every offset is a boundary, as in any list of plain ASCII.
+  std::vector<bool> boundaries_;
+};
+
+}  // namespace velmora
