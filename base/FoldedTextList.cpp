@@ -13,8 +13,9 @@ void FoldedTextList::push_back(const FoldedText& text) {
     // The first text that needs flags: every offset before it is a boundary.
     boundaries_.assign(folded_.size() + 1, true);
   }
-  entries_.push_back({folded_.size(), text.byteSet()});
+  entries_.back().byteSet = text.byteSet();
   folded_ += text.folded();
+  entries_.push_back({folded_.size(), 0});
   if (boundaries_.empty()) return;
   // The flag at this text's start is already there, as the previous text's end.
   if (flags.empty()) {
@@ -28,13 +29,6 @@ void FoldedTextList::shrinkToFit() {
   entries_.shrink_to_fit();
   folded_.shrink_to_fit();
   boundaries_.shrink_to_fit();
-}
-
-FoldedView FoldedTextList::operator[](std::size_t index) const {
-  const Entry& entry = entries_[index];
-  const std::size_t end = index + 1 < entries_.size() ? entries_[index + 1].start : folded_.size();
-  return FoldedView(std::string_view(folded_).substr(entry.start, end - entry.start),
-                    boundaries_.empty() ? nullptr : &boundaries_, entry.start, entry.byteSet);
 }
 
 }  // namespace velmora

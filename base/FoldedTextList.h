@@ -20,8 +20,14 @@ class FoldedTextList {
   // Gives back the room reserved and not used.
   void shrinkToFit();
 
-  std::size_t size() const { return entries_.size(); }
-  FoldedView operator[](std::size_t index) const;
+  std::size_t size() const { return entries_.size() - 1; }
+  // Inline, and unchecked: the index is searched once per text per keystroke.
+  FoldedView operator[](std::size_t index) const {
+    const Entry& entry = entries_[index];
+    return FoldedView(
+        std::string_view(folded_.data() + entry.start, entries_[index + 1].start - entry.start),
+        boundaries_.empty() ? nullptr : &boundaries_, entry.start, entry.byteSet);
+  }
 
  private:
   struct Entry {
@@ -29,7 +35,8 @@ class FoldedTextList {
     std::uint64_t byteSet;
   };
 
-  std::vector<Entry> entries_;
+  // One a text and one past the last, where the last text ends.
+  std::vector<Entry> entries_ = {Entry{0, 0}};
   // Every text's folded bytes in order: a text ends where the next one starts.
   std::string folded_;
   // One flag per offset into folded_ and one past its end, true between two user-perceived

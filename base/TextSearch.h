@@ -84,10 +84,11 @@ class FoldedNeedle {
   FoldedNeedle() = default;
 
   const std::string& folded() const { return folded_; }
+  std::uint64_t byteSet() const { return bytes_; }
 
  private:
   friend class TextFolder;
-  friend bool contains(FoldedView text, const FoldedNeedle& needle);
+  friend bool containsScanned(FoldedView text, const FoldedNeedle& needle);
 
   std::string folded_;
   // Longest proper border of each prefix, for a linear scan of long texts.
@@ -120,9 +121,19 @@ class TextFolder {
   std::unordered_map<std::string, std::string> foldedCharacters_;
 };
 
+// The scan behind contains, for a text past its quick refusals.
+bool containsScanned(FoldedView text, const FoldedNeedle& needle);
+
 // Whether `needle` occurs in `text`, starting and ending between user-perceived characters. An
-// empty needle is in every text.
-bool contains(FoldedView text, const FoldedNeedle& needle);
+// empty needle is in every text. The quick refusals are inline: most texts of a list searched
+// per keystroke end there.
+inline bool contains(FoldedView text, const FoldedNeedle& needle) {
+  if (needle.folded().empty()) return true;
+  if (needle.folded().size() > text.folded().size() || (needle.byteSet() & ~text.byteSet()) != 0) {
+    return false;
+  }
+  return containsScanned(text, needle);
+}
 
 // The locale whose case rules apply to the user's text: the process's character-type locale once
 // it has called setlocale, otherwise ICU's default, which reads the environment.
