@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "theme/DarkVariant.h"
 #include "theme/Theme.h"
 
 namespace velmora {
@@ -27,6 +28,8 @@ Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
 VelmoraApp::VelmoraApp() : Gtk::Application("app.velmora.Velmora") {}
 
 void VelmoraApp::on_startup() {
+  // Before GTK starts, so that its theme is loaded once, dark.
+  theme::preferDarkFromTheStart();
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
   theme::install();

@@ -103,7 +103,15 @@ void install() {
   (void)registered;
   const auto display = Gdk::Display::get_default();
   const auto settings = Gtk::Settings::get_for_display(display);
-  settings->property_gtk_application_prefer_dark_theme() = true;
+  // Already so when preferDarkFromTheStart ran first, unless a settings file said otherwise:
+  // asked for again, the theme would be loaded again.
+  if (!settings->property_gtk_application_prefer_dark_theme()) {
+    // Already so when preferDarkFromTheStart ran first, unless a settings file said otherwise:
+  // asked for again, the theme would be loaded again.
+  if (!settings->property_gtk_application_prefer_dark_theme()) {
+    settings->property_gtk_application_prefer_dark_theme() = true;
+  }
+  }
 
   // One provider for the life of the process, loaded again whenever the text size changes.
   static const auto* provider = [&] {
