@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "app/WindowIcon.h"
 #include "theme/DarkVariant.h"
 #include "theme/Theme.h"
 
@@ -33,7 +34,6 @@ void VelmoraApp::on_startup() {
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
   theme::install();
-  Gtk::Window::set_default_icon_name(get_id());
   installCommands();
 }
 
@@ -73,6 +73,7 @@ void VelmoraApp::quitAll() {
 
 MainWindow& VelmoraApp::openWindow() {
   auto* window = new MainWindow(*store_);
+  setIconAfterFirstFrame(*window, get_id());
   add_window(*window);
   // The application holds each window until it closes; then the window is freed.
   window->signal_hide().connect([window] { delete window; }, true);
