@@ -23,14 +23,14 @@ constexpr std::string_view appScope = "app.";
 }  // namespace
 
 Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
+  // Before GTK starts, as the application is made, so that its theme is loaded once, dark.
+  theme::preferDarkFromTheStart();
   return Glib::make_refptr_for_instance(new VelmoraApp);
 }
 
 VelmoraApp::VelmoraApp() : Gtk::Application("app.velmora.Velmora") {}
 
 void VelmoraApp::on_startup() {
-  // Before GTK starts, so that its theme is loaded once, dark.
-  theme::preferDarkFromTheStart();
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
   theme::install();
