@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 #include <utility>
 
@@ -52,8 +53,11 @@ class Interned {
   };
 
   static Pool& pool() {
-    // Never destroyed: values held by other statics may be let go after it would have been.
-    static Pool& instance = *new Pool;
+    // Never destroyed, since values held by other statics may be let go after every destructor
+    // has run; it lives in static storage and holds no memory while it holds no value, so a
+    // process that lets go of all its values leaves nothing behind.
+    alignas(Pool) static unsigned char storage[sizeof(Pool)];
+    static Pool& instance = *new (storage) Pool;
     return instance;
   }
 
@@ -97,6 +101,8 @@ class Interned {
           break;
         }
       }
+      // An empty table keeps its buckets; a fresh one has none.
+      if (pool.entries.empty()) decltype(pool.entries)().swap(pool.entries);
     }
     delete entry;
   }
