@@ -14,6 +14,7 @@ void FoldedTextList::push_back(const FoldedText& text) {
     boundaries_.assign(folded_.size() + 1, true);
   }
   entries_.back().byteSet = text.byteSet();
+  if (!flags.empty()) entries_.back().start |= hasFlags;
   folded_ += text.folded();
   entries_.push_back({folded_.size(), 0});
   if (boundaries_.empty()) return;

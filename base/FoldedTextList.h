@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,18 @@ class FoldedTextList {
   // Inline, and unchecked: the index is searched once per text per keystroke.
   FoldedView operator[](std::size_t index) const {
     const Entry& entry = entries_[index];
-    return FoldedView(
-        std::string_view(folded_.data() + entry.start, entries_[index + 1].start - entry.start),
-        boundaries_.empty() ? nullptr : &boundaries_, entry.start, entry.byteSet);
+    const std::size_t start = entry.start & ~hasFlags;
+    const std::size_t end = entries_[index + 1].start & ~hasFlags;
+    // A text whose every offset is a boundary is read without the flags, as a FoldedText is.
+    return FoldedView(std::string_view(folded_.data() + start, end - start),
+                      (entry.start & hasFlags) != 0 ? &boundaries_ : nullptr, start, entry.byteSet);
   }
 
  private:
+  // Set in an entry's start when its text has boundary flags of its own.
+  static constexpr std::size_t hasFlags = std::size_t{1}
+                                          << (std::numeric_limits<std::size_t>::digits - 1);
+
   struct Entry {
     std::size_t start;
     std::uint64_t byteSet;

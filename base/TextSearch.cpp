@@ -330,7 +330,7 @@ FoldedNeedle TextFolder::foldNeedle(std::string_view search) const {
   return needle;
 }
 
-bool containsScanned(FoldedView text, const FoldedNeedle& needle) {
+bool containsScanned(const FoldedView& text, const FoldedNeedle& needle) {
   const std::string_view haystack = text.folded();
   const std::string_view pattern = needle.folded();
   // The first occurrence may start or end inside a character; a later one may not.

@@ -88,7 +88,7 @@ class FoldedNeedle {
 
  private:
   friend class TextFolder;
-  friend bool containsScanned(FoldedView text, const FoldedNeedle& needle);
+  friend bool containsScanned(const FoldedView& text, const FoldedNeedle& needle);
 
   std::string folded_;
   // Longest proper border of each prefix, for a linear scan of long texts.
@@ -122,12 +122,12 @@ class TextFolder {
 };
 
 // The scan behind contains, for a text past its quick refusals.
-bool containsScanned(FoldedView text, const FoldedNeedle& needle);
+bool containsScanned(const FoldedView& text, const FoldedNeedle& needle);
 
 // Whether `needle` occurs in `text`, starting and ending between user-perceived characters. An
 // empty needle is in every text. The quick refusals are inline: most texts of a list searched
 // per keystroke end there.
-inline bool contains(FoldedView text, const FoldedNeedle& needle) {
+inline bool contains(const FoldedView& text, const FoldedNeedle& needle) {
   if (needle.folded().empty()) return true;
   if (needle.folded().size() > text.folded().size() || (needle.byteSet() & ~text.byteSet()) != 0) {
     return false;
