@@ -9,6 +9,8 @@
 #include "app/MainWindow.h"
 #include "app/RunningInstance.h"
 #include "app/Startup.h"
+#include "app/WindowIcon.h"
+#include "theme/DarkVariant.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +34,8 @@ constexpr std::chrono::seconds runningInstancePatience{2};
 }  // namespace
 
 Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
+  // Before GTK starts, as the application is made, so that its theme is loaded once, dark.
+  theme::preferDarkFromTheStart();
   // A running instance that does not answer would keep this launch waiting, then leave it with
   // no window at all: this one runs on its own instead, with a store of its own.
   if (runningInstanceIsStuck(appId, runningInstancePatience)) {
@@ -48,7 +52,6 @@ void VelmoraApp::on_startup() {
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
   startup::prepareLook();
-  Gtk::Window::set_default_icon_name(get_id());
   installCommands();
 }
 
@@ -88,6 +91,7 @@ void VelmoraApp::quitAll() {
 
 MainWindow& VelmoraApp::openWindow() {
   auto* window = new MainWindow(*store_);
+  setIconAfterFirstFrame(*window, get_id());
   add_window(*window);
   // The application holds each window until it closes; then the window is freed.
   window->signal_hide().connect([window] { delete window; }, true);

@@ -330,11 +330,9 @@ FoldedNeedle TextFolder::foldNeedle(std::string_view search) const {
   return needle;
 }
 
-bool contains(const FoldedText& text, const FoldedNeedle& needle) {
+bool containsScanned(const FoldedView& text, const FoldedNeedle& needle) {
   const std::string_view haystack = text.folded();
   const std::string_view pattern = needle.folded();
-  if (pattern.empty()) return true;
-  if (pattern.size() > haystack.size() || (needle.bytes_ & ~text.bytes_) != 0) return false;
   // The first occurrence may start or end inside a character; a later one may not.
   const auto onBoundaries = [&](std::size_t at) {
     return text.isBoundary(at) && text.isBoundary(at + pattern.size());

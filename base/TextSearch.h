@@ -37,14 +37,44 @@ class FoldedText {
     return boundaries_.empty() ? offset <= folded_.size() : boundaries_[offset];
   }
 
+  // One flag per offset 0...size, telling isBoundary; empty when every offset is a boundary.
+  const std::vector<bool>& boundaries() const { return boundaries_; }
+  // Bit b is set when some byte of folded() is b modulo 64.
+  std::uint64_t byteSet() const { return bytes_; }
+
  private:
   friend class TextFolder;
-  friend bool contains(const FoldedText& text, const FoldedNeedle& needle);
 
   std::string folded_;
   // One flag per offset 0...size; left empty when every offset is a boundary.
   std::vector<bool> boundaries_;
   // Bit b is set when some byte of folded_ is b modulo 64: turns most texts away unread.
+  std::uint64_t bytes_ = 0;
+};
+
+// A folded text read where it is kept, as a FoldedText or packed with others in a
+// FoldedTextList: its folded bytes, its byte set, and its boundary flags as a run of someone's
+// flags from `flagStart` on (none: every offset is a boundary).
+class FoldedView {
+ public:
+  FoldedView(const FoldedText& text)
+      : folded_(text.folded()),
+        flags_(text.boundaries().empty() ? nullptr : &text.boundaries()),
+        bytes_(text.byteSet()) {}
+  FoldedView(std::string_view folded, const std::vector<bool>* flags, std::size_t flagStart,
+             std::uint64_t bytes)
+      : folded_(folded), flags_(flags), flagStart_(flagStart), bytes_(bytes) {}
+
+  std::string_view folded() const { return folded_; }
+  bool isBoundary(std::size_t offset) const {
+    return flags_ == nullptr ? offset <= folded_.size() : (*flags_)[flagStart_ + offset];
+  }
+  std::uint64_t byteSet() const { return bytes_; }
+
+ private:
+  std::string_view folded_;
+  const std::vector<bool>* flags_ = nullptr;
+  std::size_t flagStart_ = 0;
   std::uint64_t bytes_ = 0;
 };
 
@@ -54,10 +84,11 @@ class FoldedNeedle {
   FoldedNeedle() = default;
 
   const std::string& folded() const { return folded_; }
+  std::uint64_t byteSet() const { return bytes_; }
 
  private:
   friend class TextFolder;
-  friend bool contains(const FoldedText& text, const FoldedNeedle& needle);
+  friend bool containsScanned(const FoldedView& text, const FoldedNeedle& needle);
 
   std::string folded_;
   // Longest proper border of each prefix, for a linear scan of long texts.
@@ -90,9 +121,19 @@ class TextFolder {
   std::unordered_map<std::string, std::string> foldedCharacters_;
 };
 
+// The scan behind contains, for a text past its quick refusals.
+bool containsScanned(const FoldedView& text, const FoldedNeedle& needle);
+
 // Whether `needle` occurs in `text`, starting and ending between user-perceived characters. An
-// empty needle is in every text.
-bool contains(const FoldedText& text, const FoldedNeedle& needle);
+// empty needle is in every text. The quick refusals are inline: most texts of a list searched
+// per keystroke end there.
+inline bool contains(const FoldedView& text, const FoldedNeedle& needle) {
+  if (needle.folded().empty()) return true;
+  if (needle.folded().size() > text.folded().size() || (needle.byteSet() & ~text.byteSet()) != 0) {
+    return false;
+  }
+  return containsScanned(text, needle);
+}
 
 // The locale whose case rules apply to the user's text: the process's character-type locale once
 // it has called setlocale, otherwise ICU's default, which reads the environment.

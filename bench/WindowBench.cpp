@@ -4,7 +4,9 @@
 //   velmora-window-bench [--trials N] [--rounds R] [--largest N] [--scroll-frames F]
 //                        [--drives D] [--before OTHER-BUILD/bench/velmora-window-probe]
 // With --before, every measurement is taken in turns on the other build and this one, and the
-// table shows both side by side.
+// table shows both side by side. A latency's median is over every sample of every driven run; its
+// 95th percentile is the median of the runs' own, so one run that met a busy machine moves it
+// little.
 // It links no toolkit, so the probes it starts share no pages with it.
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,8 +36,8 @@ struct Options {
   std::string rounds = "8";
   std::string largest = "100000";
   std::string scrollFrames = "600";
-  // Driven runs per build.
-  int drives = 1;
+  // Driven runs per build, each with a run of the bare entry beside it.
+  int drives = 5;
   // Another build's probe, measured in turns with this one's: the code before a change.
   std::string before;
 };
@@ -117,26 +119,51 @@ std::string format(const char* pattern, double a, double b = 0) {
   return text;
 }
 
+// The median of the runs' 95th percentiles: each run is one process on the machine as it was
+// then, and a run that met a busy machine has its whole tail raised.
+double p95OverRuns(const std::vector<Series>& runs, const std::string& name) {
+  std::vector<double> percentiles;
+  for (const Series& run : runs) {
+    const auto found = run.find(name);
+    if (found != run.end() && !found->second.empty()) percentiles.push_back(p95(found->second));
+  }
+  return median(percentiles);
+}
+
+std::vector<double> pooled(const std::vector<Series>& runs, const std::string& name) {
+  std::vector<double> samples;
+  for (const Series& run : runs) {
+    const auto found = run.find(name);
+    if (found != run.end())
+      samples.insert(samples.end(), found->second.begin(), found->second.end());
+  }
+  return samples;
+}
+
 std::string latency(const std::vector<double>& samples) {
   if (samples.empty()) return "not measured";
   return format("%.1f / %.1f ms", median(samples), p95(samples));
 }
 
-// One build of Velmora as measured: its start-ups and what its driven runs reported, every run's
-// samples of a series pooled, and each single figure once per run.
+// The median of every run's samples and the median of the runs' 95th percentiles.
+std::string latency(const std::vector<Series>& runs, const std::string& name) {
+  const std::vector<double> samples = pooled(runs, name);
+  if (samples.empty()) return "not measured";
+  return format("%.1f / %.1f ms", median(samples), p95OverRuns(runs, name));
+}
+
+// One build of Velmora as measured: its start-ups and what its driven runs reported, each run's
+// samples apart, and each single figure once per run.
 struct Side {
   Side(std::string label, std::string probe) : label(std::move(label)), probe(std::move(probe)) {}
 
   std::string label;
   std::string probe;
   std::vector<double> startupFrame, startupMemory;
-  Series samples;
+  std::vector<Series> runs;
   Series values;
 
-  std::vector<double> series(const std::string& name) const {
-    const auto found = samples.find(name);
-    return found == samples.end() ? std::vector<double>{} : found->second;
-  }
+  bool reported(const std::string& name) const { return !pooled(runs, name).empty(); }
   // The median over runs of a single figure; 0 if no run reported it.
   double value(const std::string& name) const {
     const auto found = values.find(name);
@@ -169,11 +196,10 @@ class Table {
   // A latency row, judged on its 95th percentile when it has a goal.
   void latencyRow(const std::string& measure, const std::string& series, const std::string& bare,
                   double goal) {
-    const auto cell = [&](const Side& side) { return latency(side.series(series)); };
+    const auto cell = [&](const Side& side) { return latency(side.runs, series); };
     if (goal <= 0) return row(measure, cell, bare);
     row(measure, cell, bare, format("p95 at most %.1f ms", goal), [&](const Side& side) {
-      const auto samples = side.series(series);
-      return !samples.empty() && p95(samples) <= goal;
+      return side.reported(series) && p95OverRuns(side.runs, series) <= goal;
     });
   }
 
@@ -183,7 +209,8 @@ class Table {
 
 struct Bare {
   std::vector<double> frame, memory;
-  Series typing;
+  // One run of the bare entry beside each round of driven runs.
+  std::vector<Series> typing;
 };
 
 // Every measurement taken in turns, build by build, so that a change in the machine's load
@@ -202,33 +229,41 @@ Bare measure(std::vector<Side>& sides, const Options& options) {
                          1000.0);
     bare.memory.push_back(run.values.at("pss-kib") / kib);
   }
-  bare.typing = runProbe(sides.back().probe, {"bare-typing", options.rounds}).samples;
   for (int drive = 0; drive < options.drives; ++drive) {
+    bare.typing.push_back(runProbe(sides.back().probe, {"bare-typing", options.rounds}).samples);
     for (Side& side : sides) {
       const ProbeRun run =
           runProbe(side.probe, {"drive", "--largest", options.largest, "--rounds", options.rounds,
                                 "--scroll-frames", options.scrollFrames});
-      for (const auto& [name, samples] : run.samples) {
-        auto& pooled = side.samples[name];
-        pooled.insert(pooled.end(), samples.begin(), samples.end());
-      }
+      side.runs.push_back(run.samples);
       for (const auto& [name, number] : run.values) side.values[name].push_back(number);
     }
   }
   return bare;
 }
 
+// The median over runs of the share of frames under a frame's time, beside every run's frames.
+double shareOverRuns(const std::vector<Series>& runs, const std::string& series) {
+  std::vector<double> shares;
+  for (const Series& run : runs) {
+    const auto found = run.find(series);
+    if (found != run.end() && !found->second.empty()) {
+      shares.push_back(shareBelow(found->second, 16.7));
+    }
+  }
+  return median(shares);
+}
+
 void scrollRow(Table& table, const std::string& measure, const std::string& series, double goal) {
   table.row(
       measure,
       [&](const Side& side) {
-        const auto frames = side.series(series);
-        return format("%.1f %% of %.0f", 100 * shareBelow(frames, 16.7),
-                      static_cast<double>(frames.size())) +
-               " (" + latency(frames) + ")";
+        return format("%.1f %% of %.0f", 100 * shareOverRuns(side.runs, series),
+                      static_cast<double>(pooled(side.runs, series).size())) +
+               " (" + latency(side.runs, series) + ")";
       },
       "", format("at least %.0f %%", 100 * goal),
-      [&](const Side& side) { return shareBelow(side.series(series), 16.7) >= goal; });
+      [&](const Side& side) { return shareOverRuns(side.runs, series) >= goal; });
 }
 
 void report(const Options& options) {
@@ -258,12 +293,32 @@ void report(const Options& options) {
       format("%.1f MiB", bareMemory), "at most bare + 15 MiB",
       [&](const Side& side) { return median(side.startupMemory) - bareMemory <= 15; });
 
-  const auto bareTyping = bare.typing.count("keystroke/bare") ? bare.typing.at("keystroke/bare")
-                                                              : std::vector<double>{};
+  const std::string bareTyping = latency(bare.typing, "keystroke/bare");
+  const double bareTypingP95 = p95OverRuns(bare.typing, "keystroke/bare");
   const std::map<std::string, double> keystrokeGoals = {{"20", 0}, {"10000", 8}, {"100000", 16.7}};
   for (const auto& [size, goal] : keystrokeGoals) {
-    table.latencyRow("keystroke to frame, " + size + " products", "keystroke/" + size,
-                     latency(bareTyping), goal);
+    table.latencyRow("keystroke to frame, " + size + " products", "keystroke/" + size, bareTyping,
+                     goal);
+  }
+  // Beside the bare entry measured at the same time, which the machine's load touches alike.
+  constexpr double keystrokeOverBareGoal = 1.1;
+  for (const auto& [size, goal] : keystrokeGoals) {
+    const std::string series = "keystroke/" + size;
+    const auto ratio = [&, series](const Side& side) {
+      return p95OverRuns(side.runs, series) / bareTypingP95;
+    };
+    const auto cell = [&, series](const Side& side) {
+      return side.reported(series) ? format("%.2f x", ratio(side)) : "not measured";
+    };
+    const std::string measure = "keystroke p95 over the bare entry's, " + size + " products";
+    if (goal <= 0) {
+      table.row(measure, cell, "");
+      continue;
+    }
+    table.row(measure, cell, "", format("at most %.1f x", keystrokeOverBareGoal),
+              [&](const Side& side) {
+                return side.reported(series) && ratio(side) <= keystrokeOverBareGoal;
+              });
   }
   for (const char* kind : {"ascii", "accented"}) {
     const std::string name = std::string("pasted-1MiB-") + kind + "/" + options.largest;
@@ -281,7 +336,7 @@ void report(const Options& options) {
            {"Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"}) {
         const std::string series = std::string("section/") + visit + "/" + size + "/" + section;
         const bool any = std::any_of(sides.begin(), sides.end(),
-                                     [&](const Side& side) { return side.samples.count(series); });
+                                     [&](const Side& side) { return side.reported(series); });
         // A window opens on Command: its first visit is the window's start-up.
         if (!any) continue;
         table.latencyRow(std::string("section change to frame, ") + visit + " visit, " + section +
@@ -298,6 +353,8 @@ void report(const Options& options) {
             "frames under 16.7 ms scrolling the " + options.largest + "-product grid by " +
                 options.scrollFrames + " wheel notches",
             "scroll-frame/wheel/" + options.largest, 0.95);
+  // About 630 bytes a product at 100,000, over what the bare window takes.
+  constexpr double runMemoryGoal = 60;
   table.row(
       "PSS after the " + options.largest + "-product run",
       [&](const Side& side) {
@@ -305,8 +362,10 @@ void report(const Options& options) {
         return format("%.1f MiB (+ %.1f", after, after - bareMemory) +
                format("; %.1f MiB before it)", side.value("pss-driver-start-kib") / kib);
       },
-      format("%.1f MiB", bareMemory), "at most bare + 80 MiB",
-      [&](const Side& side) { return side.value("pss-driver-end-kib") / kib - bareMemory <= 80; });
+      format("%.1f MiB", bareMemory), format("at most bare + %.0f MiB", runMemoryGoal),
+      [&](const Side& side) {
+        return side.value("pss-driver-end-kib") / kib - bareMemory <= runMemoryGoal;
+      });
   for (const Side& side : sides) {
     for (const auto& [name, missed] : side.values) {
       if (name.starts_with("missed-frame")) {

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "base/SharedText.h"
+#include "base/SharedTextList.h"
 #include "base/Uuid.h"
 
 namespace velmora {
 
 // One product of the portfolio. A plain value: copies are independent, and the identity is made
-// at construction and never assigned.
+// at construction and never assigned. The texts that products repeat are shared between them,
+// so a large catalogue holds each distinct category, version, status and platform list once.
 class ProductApp {
  public:
-  ProductApp(std::string name, std::string category, std::string version, std::string status,
-             std::vector<std::string> platforms, std::string revenueStatus,
-             std::string securityStatus);
+  ProductApp(std::string name, SharedText category, SharedText version, SharedText status,
+             SharedTextList platforms, SharedText revenueStatus, SharedText securityStatus);
 
   const Uuid& id() const { return id_; }
 
@@ -27,12 +29,12 @@ class ProductApp {
 
  public:
   std::string name;
-  std::string category;
-  std::string version;
-  std::string status;
-  std::vector<std::string> platforms;
-  std::string revenueStatus;
-  std::string securityStatus;
+  SharedText category;
+  SharedText version;
+  SharedText status;
+  SharedTextList platforms;
+  SharedText revenueStatus;
+  SharedText securityStatus;
 };
 
 }  // namespace velmora

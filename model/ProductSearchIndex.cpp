@@ -30,19 +30,25 @@ ProductSearchIndex::ProductSearchIndex(Catalogue catalogue, const icu::Locale& l
     : folder_(locale), catalogue_(std::move(catalogue)), size_(catalogue_->size()) {}
 
 void ProductSearchIndex::fold(const std::vector<ProductApp>& apps, std::size_t end) {
-  names_.reserve(apps.size());
-  categoryOf_.reserve(apps.size());
+  if (names_.size() == 0) {
+    // The folded bytes grow as they come, and are trimmed once all are in.
+    names_.reserve(apps.size(), 0);
+    categoryOf_.reserve(apps.size());
+  }
   for (std::size_t i = names_.size(); i < end; ++i) {
     names_.push_back(folder_.foldText(apps[i].name));
     categoryOf_.push_back(categoryId(apps[i].category));
   }
-  // The table of distinct categories is needed only while folding.
-  if (names_.size() == apps.size()) categoryIds_ = {};
+  if (names_.size() == apps.size()) {
+    // The table of distinct categories is needed only while folding.
+    categoryIds_ = {};
+    names_.shrinkToFit();
+  }
 }
 
-std::uint32_t ProductSearchIndex::categoryId(const std::string& category) {
+std::uint32_t ProductSearchIndex::categoryId(const SharedText& category) {
   const auto [entry, added] =
-      categoryIds_.try_emplace(category, static_cast<std::uint32_t>(categories_.size()));
+      categoryIds_.try_emplace(&category.str(), static_cast<std::uint32_t>(categories_.size()));
   if (added) categories_.push_back(folder_.foldText(category));
   return entry->second;
 }

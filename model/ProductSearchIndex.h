@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/FoldedTextList.h"
 #include "base/TextSearch.h"
 #include "model/ProductApp.h"
 
@@ -46,17 +47,18 @@ class ProductSearchIndex {
  private:
   void fold(const std::vector<ProductApp>& apps, std::size_t end);
   void foldAll();
-  std::uint32_t categoryId(const std::string& category);
+  std::uint32_t categoryId(const SharedText& category);
 
   TextFolder folder_;
   // Empty when the index was built from a plain list, which it folded at once.
   Catalogue catalogue_;
   std::size_t size_ = 0;
-  std::vector<FoldedText> names_;
+  FoldedTextList names_;
   std::vector<std::uint32_t> categoryOf_;
   // Each distinct category once, in order of first use.
   std::vector<FoldedText> categories_;
-  std::unordered_map<std::string, std::uint32_t> categoryIds_;
+  // By the text's address: products that repeat a category share one copy of it.
+  std::unordered_map<const std::string*, std::uint32_t> categoryIds_;
 };
 
 }  // namespace velmora

@@ -57,12 +57,12 @@ void ApplicationTile::show(const ProductApp& app) {
                                  app.name.c_str(), -1);
   initial_->set_text(firstCharacter(app.name));
   name_->set_text(app.name);
-  category_->set_text(app.category);
-  status_->set_text(app.status);
+  category_->set_text(app.category.str());
+  status_->set_text(app.status.str());
   views::setStatusStyle(*status_, app.status);
-  version_->set_text(views::versionText(app.version));
-  revenueStatus_->set_text(app.revenueStatus);
-  securityStatus_->set_text(app.securityStatus);
+  version_->set_text(views::versionText(app.version.str()));
+  revenueStatus_->set_text(app.revenueStatus.str());
+  securityStatus_->set_text(app.securityStatus.str());
   platforms_->set_text(joined(app.platforms));
 }
 

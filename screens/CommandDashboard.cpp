@@ -71,9 +71,9 @@ CommandDashboard::ProductRow CommandDashboard::productRow() {
 
 void CommandDashboard::show(const ProductRow& row, const ProductApp& app) {
   row.name->set_text(app.name);
-  row.category->set_text(app.category);
-  row.version->set_text(views::versionText(app.version));
-  row.status->set_text(app.status);
+  row.category->set_text(app.category.str());
+  row.version->set_text(views::versionText(app.version.str()));
+  row.status->set_text(app.status.str());
   views::setStatusStyle(*row.status, app.status);
 }
 

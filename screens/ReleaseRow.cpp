@@ -32,8 +32,8 @@ void ReleaseRow::show(const ProductApp& app) {
   gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                  app.name.c_str(), -1);
   name_->set_text(app.name);
-  version_->set_text(views::versionText(app.version));
-  status_->set_text(app.status);
+  version_->set_text(views::versionText(app.version.str()));
+  status_->set_text(app.status.str());
   gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_->gobj()),
                                  GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, app.name.c_str(), -1);
 }

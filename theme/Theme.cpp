@@ -35,6 +35,16 @@ void load(Gtk::CssProvider& provider, Gtk::Settings& settings) {
   provider.load_from_data(generated.css);
 }
 
+// Whether the running GtkApplication is ours, which added its resources' icon folder to the icon
+// theme as it started. Adding it again, or even asking for the theme's paths, would wait for the
+// theme its loader is reading in the background, and adding would make it read all again.
+bool applicationAddedIcons() {
+  GApplication* application = g_application_get_default();
+  const char* base =
+      GTK_IS_APPLICATION(application) ? g_application_get_resource_base_path(application) : nullptr;
+  return base != nullptr && std::string_view(base) == resourcePath;
+}
+
 }  // namespace
 
 // Function-local statics: made once, thread-safely, on first use.
@@ -143,7 +153,11 @@ void install() {
   (void)registered;
   const auto display = Gdk::Display::get_default();
   const auto settings = Gtk::Settings::get_for_display(display);
-  settings->property_gtk_application_prefer_dark_theme() = true;
+  // Already so when preferDarkFromTheStart ran first, unless a settings file said otherwise:
+  // asked for again, the theme would be loaded again.
+  if (!settings->property_gtk_application_prefer_dark_theme()) {
+    settings->property_gtk_application_prefer_dark_theme() = true;
+  }
 
   // One provider for the life of the process, loaded again whenever the text size changes.
   static const auto* provider = [&] {
@@ -156,7 +170,10 @@ void install() {
   }();
   load(**provider, *settings);
 
-  Gtk::IconTheme::get_for_display(display)->add_resource_path(std::string(resourcePath) + "/icons");
+  if (!applicationAddedIcons()) {
+    Gtk::IconTheme::get_for_display(display)->add_resource_path(std::string(resourcePath) +
+                                                                "/icons");
+  }
 }
 
 std::string_view iconName(std::string_view symbolName) {

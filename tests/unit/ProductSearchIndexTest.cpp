@@ -133,7 +133,7 @@ TEST(ProductSearchIndex, AgreesWithThePlainFilter) {
   for (const auto& apps : catalogues) {
     for (const ProductApp& app : apps) {
       // Every three-byte window, whole or not, of every name and category.
-      for (const std::string* text : {&app.name, &app.category}) {
+      for (const std::string* text : {&app.name, &app.category.str()}) {
         for (std::size_t at = 0; at + 3 <= text->size(); ++at) searches.insert(text->substr(at, 3));
       }
     }

@@ -64,8 +64,8 @@ TEST_F(CommandDashboardTest, CardListsTheFirstTenProductsInStoreOrder) {
   ASSERT_EQ(rows().size(), 10u);
   for (std::size_t i = 0; i < 10; ++i) {
     const ProductApp& app = store->apps.get()[i];
-    EXPECT_EQ(rowTexts(i),
-              (std::vector<std::string>{app.name, app.category, "v" + app.version, app.status}));
+    EXPECT_EQ(rowTexts(i), (std::vector<std::string>{app.name, app.category,
+                                                     "v" + app.version.str(), app.status}));
   }
   EXPECT_EQ(rowTexts(7),
             (std::vector<std::string>{"KavrinOS", "Operating System", "v11", "Development"}));

@@ -38,7 +38,8 @@ TEST_F(ReleasesTest, RowsShowEveryProductsNameVersionStatusAndButtonInStoreOrder
     SCOPED_TRACE(i);
     const ProductApp& app = store->apps.get()[i];
     EXPECT_EQ(visibleTexts(*shown[i]),
-              (std::vector<std::string>{app.name, "v" + app.version, app.status, "Open Release"}));
+              (std::vector<std::string>{app.name, "v" + app.version.str(), app.status.str(),
+                                        "Open Release"}));
     auto labels = descendants<Gtk::Label>(*shown[i]);
     EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
     EXPECT_NEAR(
