@@ -19,6 +19,7 @@
 
 #include "app/Startup.h"
 #include "support/AppWindow.h"
+#include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/WindowRender.h"
 #include "theme/Theme.h"
@@ -40,6 +41,9 @@ struct Options {
   double scroll = 0;
   int events = 0;
   std::string longName;
+  // Renders the section as its first frame after a change from Command showed it, before
+  // anything the main loop does after that frame.
+  bool firstFrame = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -70,6 +74,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.longName = argv[++i];
     else if (arg == "--dump")
       options.dump = true;
+    else if (arg == "--first-frame")
+      options.firstFrame = true;
     else if (arg.starts_with("--"))
       return false;
     else
@@ -112,7 +118,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
         "[--search TEXT] [--scale S] [--text-scale S] [--font NAME] [--tab N] [--scroll PX] "
-        "[--events N] [--long-name TEXT] OUTPUT.png\n");
+        "[--events N] [--long-name TEXT] [--first-frame] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -147,8 +153,18 @@ int main(int argc, char** argv) {
     store.apps = std::move(apps);
   }
   const auto window = velmora::support::openWindow(store, options.width, options.height);
-  window->rootView().select(*section);
   window->rootView().searchField().set_text(options.search);
+  if (options.firstFrame) {
+    velmora::support::settle();
+    velmora::support::FrameWatch frames(*window);
+    window->rootView().select(*section);
+    if (!frames.nextFrameWhere([] { return true; })) {
+      std::fprintf(stderr, "velmora-snapshot: the window painted no frame\n");
+      return 1;
+    }
+    return render(*window, options.scale, options.output) ? 0 : 1;
+  }
+  window->rootView().select(*section);
   velmora::support::settle();
   if (options.scroll != 0) {
     if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(window->rootView().screen())) {
