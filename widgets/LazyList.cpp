@@ -144,8 +144,9 @@ void LazyList::describeCount() {
   if (describedCount_ == count()) return;
   describedCount_ = count();
   // Screen readers count a list's items from its children, which are only the items in view.
-  const Glib::ustring text =
-      Glib::ustring::compose(ngettext("%1 item", "%1 items", count()), count());
+  // Translators: how many items a list holds, as a screen reader reads it; %1 is the number.
+  const char* format = ngettext("%1 item", "%1 items", count());
+  const Glib::ustring text = Glib::ustring::compose(format, count());
   gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
                                  text.c_str(), -1);
 }
