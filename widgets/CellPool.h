@@ -49,6 +49,10 @@ class CellPool {
   // wherever it moved, and the keyboard focus if it has it.
   void changeItems(std::size_t count, KeyOf keyOf);
   std::size_t count() const { return count_; }
+  // The key of the item at `position`, if the items carry keys.
+  std::optional<Key> keyAt(std::size_t position) const {
+    return keyOf_ ? std::optional(keyOf_(position)) : std::nullopt;
+  }
 
   // A pass puts the items in view on cells. It expects to take the items from `from` to `to`:
   // their cells stay theirs, and any other cell but the focused one may go to another item.

@@ -1,10 +1,13 @@
 #include "widgets/LazyList.h"
 
+#include <gdk/gdkkeysyms.h>
 #include <gdkmm/frameclock.h>
+#include <glib/gi18n.h>
 #include <gtkmm/eventcontrollerfocus.h>
 #include <gtkmm/eventcontrollerkey.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/ListKeys.h"
 
@@ -25,7 +28,33 @@ int heightAt(const Gtk::Widget& cell, int width) {
   return std::max(minimum, natural);
 }
 
+gboolean focusList(GtkWidget* widget, GtkDirectionType direction) {
+  auto* list = dynamic_cast<LazyList*>(Glib::ObjectBase::_get_current_wrapper(G_OBJECT(widget)));
+  return list && list->moveFocus(direction);
+}
+
+// The key that moves the focus as GTK's arrow direction does.
+std::optional<unsigned> keyOf(GtkDirectionType direction) {
+  switch (direction) {
+    case GTK_DIR_UP:
+      return GDK_KEY_Up;
+    case GTK_DIR_DOWN:
+      return GDK_KEY_Down;
+    case GTK_DIR_LEFT:
+      return GDK_KEY_Left;
+    case GTK_DIR_RIGHT:
+      return GDK_KEY_Right;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+void ListFocus::setUp(GtkWidgetClass* widgetClass) {
+  // gtkmm 4.8 does not wrap the focus virtual function.
+  widgetClass->focus = focusList;
+}
 
 LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem show)
     : Glib::ObjectBase(isGrid(layout) ? "VelmoraLazyGrid" : "VelmoraLazyList"),
@@ -40,7 +69,10 @@ LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem sh
             // view.
             auto focus = Gtk::EventControllerFocus::create();
             focus->signal_enter().connect([this, &cell] {
-              if (const auto position = pool_.positionOf(cell)) scrollTo(*position);
+              const auto position = pool_.positionOf(cell);
+              if (!position) return;
+              remembered_ = Remembered{*position, pool_.keyAt(*position)};
+              scrollTo(*position);
             });
             cell.add_controller(focus);
             return cell;
@@ -58,6 +90,8 @@ LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem sh
         get_frame_clock()->signal_layout().connect(sigc::mem_fun(*this, &LazyList::afterLayout));
   });
   signal_unrealize().connect([this] { laidOut_.disconnect(); });
+  // A list shown again is new: Tab enters it at its first item.
+  signal_unmap().connect([this] { remembered_.reset(); });
   // A managed list is destroyed after its GTK object is disposed: let go of the cells then.
   signal_destroy().connect(sigc::mem_fun(*this, &LazyList::release));
 }
@@ -74,17 +108,53 @@ void LazyList::release() {
 
 void LazyList::setItems(std::size_t count, KeyOf keyOf) {
   pool_.setItems(count, std::move(keyOf));
+  // New items: Tab comes back to the same place among them.
+  if (remembered_ && remembered_->position < count) {
+    remembered_->key = pool_.keyAt(remembered_->position);
+  } else {
+    remembered_.reset();
+  }
   itemsChanged();
 }
 
 void LazyList::changeItems(std::size_t count, KeyOf keyOf) {
   pool_.changeItems(count, std::move(keyOf));
+  followRemembered();
   itemsChanged();
+}
+
+void LazyList::followRemembered() {
+  if (!remembered_) return;
+  if (const auto focused = pool_.focusedPosition()) {
+    remembered_ = Remembered{*focused, pool_.keyAt(*focused)};
+    return;
+  }
+  const std::optional<CellPool::Key> key = remembered_->key;
+  remembered_.reset();
+  if (!key) return;
+  for (std::size_t position = 0; position < count(); ++position) {
+    if (pool_.keyAt(position) == key) {
+      remembered_ = Remembered{position, key};
+      return;
+    }
+  }
+}
+
+void LazyList::describeCount() {
+  if (describedCount_ == count()) return;
+  describedCount_ = count();
+  // Screen readers count a list's items from its children, which are only the items in view.
+  // Translators: how many items a list holds, as a screen reader reads it; %1 is the number.
+  const char* format = ngettext("%1 item", "%1 items", count());
+  const Glib::ustring text = Glib::ustring::compose(format, count());
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
+                                 text.c_str(), -1);
 }
 
 void LazyList::itemsChanged() {
   geometry_ = ListGeometry(layout_, pool_.count(), width_);
   set_visible(count() > 0);
+  describeCount();
   if (count() == 0) {
     // A hidden list is not laid out: let go of its cells now.
     showRowsInView(false);
@@ -290,6 +360,7 @@ void LazyList::focusItem(std::size_t position) {
     scrollTo(position);
     showRowsInView(true);
   }
+  showEdges(position);
   Gtk::Widget* cell = cellAt(position);
   if (!cell) return;
   if (cell->get_focusable()) {
@@ -299,18 +370,59 @@ void LazyList::focusItem(std::size_t position) {
   }
 }
 
+void LazyList::showEdges(std::size_t position) {
+  const std::size_t row = geometry_.rowOf(position);
+  if (row >= heights_.rows()) return;
+  const double page = viewport_.pageHeight();
+  if (row == 0 &&
+      topInContent_ + static_cast<double>(heights_.top(0) + heights_.height(0)) <= page) {
+    viewport_.scrollBy(-viewport_.scroll());
+  }
+  if (row + 1 != heights_.rows()) return;
+  // The rows that come into view at the end may turn out taller than counted, and the content
+  // with them: the view goes on to the new end.
+  for (int round = 0; round < settlingRounds; ++round) {
+    const double end = viewport_.contentHeight();
+    if (end - (topInContent_ + static_cast<double>(heights_.top(row))) > page) return;
+    const double change = end - page - viewport_.scroll();
+    if (std::abs(change) < 1) return;
+    viewport_.scrollBy(change);
+    showRowsInView(true);
+  }
+}
+
+bool LazyList::moveFocus(GtkDirectionType direction) {
+  if (const std::optional<std::size_t> current = pool_.focusedPosition()) {
+    if (const std::optional<unsigned> key = keyOf(direction)) {
+      // An arrow GTK passes on, as with Ctrl held, moves as the arrow does, and stays at an edge.
+      moveBy(*key);
+      return true;
+    }
+    // Tab goes on among an item's own controls, and out of the list after the last of them.
+    Gtk::Widget* item = get_focus_child();
+    return item && item->child_focus(static_cast<Gtk::DirectionType>(direction));
+  }
+  if (count() == 0) return false;
+  focusItem(remembered_ ? std::min(remembered_->position, count() - 1) : 0);
+  return pool_.focusedPosition().has_value();
+}
+
 bool LazyList::onKey(guint key, Gdk::ModifierType state) {
   const auto modifiers =
       Gdk::ModifierType::SHIFT_MASK | Gdk::ModifierType::CONTROL_MASK | Gdk::ModifierType::ALT_MASK;
   if ((state & modifiers) != Gdk::ModifierType{}) return false;
+  return moveBy(key);
+}
+
+bool LazyList::moveBy(unsigned key) {
   const std::optional<std::size_t> current = pool_.focusedPosition();
   if (!current) return false;
   const KeyContext context{geometry_, heights_, static_cast<std::int64_t>(viewport_.pageHeight()),
                            get_direction() == Gtk::TextDirection::RTL};
   const std::optional<std::size_t> target = keyMove(key, *current, context);
   if (!target) return false;
-  // At an edge the focus stays where it is, in the list.
-  if (*target != *current) focusItem(*target);
+  // At an edge the focus stays where it is, in the list, which scrolls back to it.
+  focusItem(*target);
   return true;
 }
 

@@ -15,6 +15,11 @@
 
 namespace velmora {
 
+// What a lazy list's class has besides its role: its own way of passing the keyboard focus.
+struct ListFocus {
+  static void setUp(GtkWidgetClass* widgetClass);
+};
+
 // A column of rows, or a grid of as many columns as fit, that holds widgets only for the items
 // that can be in view, plus one row below them, and gives them to other items as the view
 // scrolls. It sits anywhere inside a viewport's content and asks for an item only when it shows
@@ -24,10 +29,14 @@ namespace velmora {
 // of its row. Rows not yet seen count at the height of the first one measured; when a row turns out
 // taller or shorter, what is in view stays where it is. Columns share the width exactly.
 //
-// The keyboard moves between items with the arrow keys, Page Up and Page Down, Home and End,
-// and the list scrolls to whatever item takes the focus. The item with the focus keeps its
-// widget while it is scrolled out of view.
-class LazyList : public AccessibleRole<>, public Gtk::Widget {
+// The list is one stop for Tab: Tab and Shift+Tab enter it at the item last focused there (the
+// first, on a list shown afresh) and leave it from any item. Inside, the arrow keys, Page Up and
+// Page Down, Home and End move between items, and the focus never leaves the list by an arrow.
+// The list scrolls to whatever item takes the focus; the first and last rows bring along what
+// lies above and below the list, as far as the view holds both. The item with the focus keeps
+// its widget while it is scrolled out of view. Its accessible description tells how many items
+// it holds, every one of them, not only those with widgets.
+class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
  public:
   using Layout = ListLayout;
   using MakeCell = CellPool::Make;
@@ -64,6 +73,9 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   std::vector<Gtk::Widget*> cells() const { return pool_.cells(); }
   // Scrolls to the item at `position` and gives it the keyboard focus.
   void focusItem(std::size_t position);
+  // Moves the focus into, within or out of the list, as GTK asks its widgets; false when it
+  // leaves the list, or cannot enter it.
+  bool moveFocus(GtkDirectionType direction);
 
  protected:
   Gtk::SizeRequestMode get_request_mode_vfunc() const override;
@@ -95,7 +107,15 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   // Puts the row's items on cells, and returns its height as they show them.
   int showRow(std::size_t row);
   void scrollTo(std::size_t position);
+  // Scrolls as far as what lies above the first row, or below the last, fits in view with it.
+  void showEdges(std::size_t position);
   bool onKey(guint key, Gdk::ModifierType state);
+  // Moves the focus from the focused item as a key (a GDK key value) does; false for a key the
+  // list leaves to others, or with no item focused.
+  bool moveBy(unsigned key);
+  // Finds the remembered item among the items now.
+  void followRemembered();
+  void describeCount();
   void release();
 
   Viewport& viewport_;
@@ -114,6 +134,13 @@ class LazyList : public AccessibleRole<>, public Gtk::Widget {
   bool resizeAfterLayout_ = false;
   // The first row in view when the rows were last shown: what stays in place.
   std::optional<std::size_t> anchor_;
+  // The item last focused in the list, where Tab comes back in.
+  struct Remembered {
+    std::size_t position = 0;
+    std::optional<CellPool::Key> key;
+  };
+  std::optional<Remembered> remembered_;
+  std::optional<std::size_t> describedCount_;
   sigc::connection scrolled_;
   sigc::connection laidOut_;
 };

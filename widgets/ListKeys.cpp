@@ -46,8 +46,8 @@ std::optional<std::size_t> keyMove(unsigned key, std::size_t from, const KeyCont
   const ListGeometry& geometry = context.geometry;
   const std::optional<Move> move = moveOf(key);
   if (!move || from >= geometry.count()) return std::nullopt;
-  const bool grid = geometry.columns() > 1;
-  if ((*move == Move::left || *move == Move::right) && !grid) return std::nullopt;
+  // In one column, Left and Right stay on the item: the focus does not leave the list sideways.
+  if ((*move == Move::left || *move == Move::right) && geometry.columns() < 2) return from;
 
   const auto here = static_cast<std::int64_t>(from);
   const auto columns = static_cast<std::int64_t>(geometry.columns());

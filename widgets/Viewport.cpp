@@ -88,6 +88,14 @@ void Viewport::scrollBy(double change) {
   configure(*adjustment, adjustment->get_value() + change, page, content);
 }
 
+double Viewport::contentHeight() const {
+  const auto adjustment = get_vadjustment();
+  const Gtk::Widget* child = get_first_child();
+  if (!adjustment || !child) return 0;
+  return contentExtent(Gtk::Orientation::VERTICAL, child->get_width(),
+                       static_cast<int>(adjustment->get_page_size()));
+}
+
 int Viewport::contentExtent(Gtk::Orientation orientation, int otherExtent, int offered) const {
   int minimum = 0, natural = 0, ignored = 0;
   get_first_child()->measure(orientation, otherExtent, minimum, natural, ignored, ignored);

@@ -36,6 +36,8 @@ class Viewport : public AccessibleRole<ViewportClass>, public Gtk::Scrollable, p
   // Moves the scroll by `change`, as far as the content reaches. The content is measured again
   // first: rows a list has just measured may have made it taller than when last laid out.
   void scrollBy(double change);
+  // How tall the content is, measured now.
+  double contentHeight() const;
 
   // The scroll has moved, by a person or by a call.
   sigc::signal<void()>& signalScrolled() { return scrolled_; }

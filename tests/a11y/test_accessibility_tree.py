@@ -123,6 +123,30 @@ class AccessibilityTreeTest(AppTestCase):
                     f"the {title} list")
                 self.assertEqual(names, [title])
 
+    def test_each_list_tells_how_many_items_it_holds_not_how_many_are_built(self):
+        frame = self.only_frame()
+        window = self.app.x_windows()[0]
+
+        def shown_list(role):
+            return next((a for a in walk(frame)
+                         if a.getRole() == role and has_state(a, pyatspi.STATE_VISIBLE)), None)
+
+        for title, role, described in [("Releases", pyatspi.ROLE_LIST, "20 items"),
+                                       ("Security", pyatspi.ROLE_LIST, "1 item"),
+                                       ("Applications", pyatspi.ROLE_TABLE, "20 items")]:
+            with self.subTest(title):
+                self.open_section(frame, title, window)
+                shown = eventually(lambda: shown_list(role), f"the {title} list")
+                self.assertEqual(shown.description, described)
+        # Fewer items are built than the list holds: the description counts every one.
+        self.assertLess(len(tile_names(shown)), 20)
+
+        field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)
+        self.app.click(field, window)
+        xdotool("type", "mo")
+        eventually(lambda: shown.description == "3 items",
+                   "the grid's count to narrow with the search")
+
     def test_the_grid_names_each_tile_by_its_product(self):
         frame = self.only_frame()
         window = self.app.x_windows()[0]

@@ -20,6 +20,7 @@ LOCALISABLE = {
     "LOCAL",
     "v%1",
     "Open Release",
+    "%1 item",
     "Native",
     "External analytics: Off\nThird-party application SDKs: None\nCloud sync: Off\n"
     "Browser shell/WebView: None\nReal telemetry: connect trusted sources only",

@@ -23,6 +23,15 @@ class KeyboardTest : public WindowTest {
     return focus && (focus == &widget || focus->is_ancestor(widget));
   }
 
+  static std::vector<SecurityEvent> manyEvents(int count) {
+    std::vector<SecurityEvent> events;
+    for (int i = 0; i < count; ++i) {
+      events.emplace_back(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info,
+                          "Event " + std::to_string(i), "Local");
+    }
+    return events;
+  }
+
   // Presses Tab until `widget` holds the focus; false if it never does.
   bool tabTo(Gtk::Widget& widget, int limit = 12) {
     for (int i = 0; i < limit && !focusIsIn(widget); ++i) person.press("Tab");
@@ -76,30 +85,95 @@ TEST_F(KeyboardTest, TypingInTheSearchFieldReachedByTabFiltersTheGrid) {
   EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
 }
 
-TEST_F(KeyboardTest, TabGoesOnFromTheSearchFieldToEachOpenReleaseButton) {
-  ASSERT_TRUE(tabTo(root().sidebarRow(Section::releases)));
-  person.press("space");
-  ASSERT_TRUE(tabTo(root().searchField()));
-  // The list builds only the rows in view: at the minimum size, the first few.
-  const auto buttons = descendants<Gtk::Button>(*root().screen());
-  ASSERT_GE(buttons.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
+// Each list is one Tab stop, entered at the item last focused there, and left with one Tab either
+// way. In Releases the focus is on each row's Open Release button.
+TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
+  store->securityEvents = manyEvents(200);
+  struct Case {
+    Section section;
+    // Keys that move the focus inside the list, and the item they reach.
+    std::vector<const char*> moves;
+    std::size_t reached;
+  };
+  const Case cases[] = {
+      {Section::apps, {"Right", "Right"}, 2},
+      {Section::releases, {"Down", "Down"}, 2},
+      {Section::security, {"Down", "Down", "Down"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section.rawValue()));
+    open(c.section);
+    LazyList& list = shownList();
+    const auto focusedItem = [&]() -> std::optional<std::size_t> {
+      for (std::size_t position = 0; position < list.count(); ++position) {
+        Gtk::Widget* item = list.cellAt(position);
+        if (item && focusIsIn(*item)) return position;
+      }
+      return std::nullopt;
+    };
+    person.click(root().searchField());
     person.press("Tab");
-    EXPECT_TRUE(focusIsIn(*buttons[i])) << "button " << i;
+    EXPECT_EQ(focusedItem(), 0u) << "Tab enters at the first item";
+    for (const char* key : c.moves) person.press(key);
+    const auto reached = focusedItem();
+    ASSERT_EQ(reached, c.reached);
+
+    person.press("Tab");
+    ASSERT_NE(window->get_focus(), nullptr);
+    EXPECT_FALSE(focusIsIn(list)) << "one Tab leaves the list from any item";
+    person.press("Tab", false, true);
+    EXPECT_EQ(focusedItem(), reached) << "Shift+Tab comes back to the item left";
+    person.press("Tab", false, true);
+    EXPECT_TRUE(focusIsIn(root().searchField())) << "one Shift+Tab leaves it backwards";
+    person.press("Tab");
+    EXPECT_EQ(focusedItem(), reached) << "Tab comes back to it too";
+    if (c.section == Section::releases) {
+      EXPECT_NE(dynamic_cast<Gtk::Button*>(window->get_focus()), nullptr)
+          << "a row's button holds the focus";
+    }
   }
-  // Pressing one changes nothing.
-  person.press("Return");
-  EXPECT_EQ(root().selected(), Section::releases);
-  EXPECT_TRUE(focusIsIn(*buttons[2]));
+}
+
+// In a list of one column, no arrow takes the focus out of the list, sideways or at either end.
+TEST_F(KeyboardTest, NoArrowLeavesAOneColumnList) {
+  store->securityEvents = manyEvents(30);
+  for (Section section : {Section::releases, Section::security}) {
+    SCOPED_TRACE(std::string(section.rawValue()));
+    open(section);
+    LazyList& list = shownList();
+    const std::size_t last = list.count() - 1;
+    ASSERT_TRUE(tabTo(list));
+    const std::pair<const char*, std::size_t> keys[] = {
+        {"Down", 1}, {"Left", 1},   {"Right", 1},   {"Up", 0},      {"Up", 0},
+        {"Left", 0}, {"End", last}, {"Down", last}, {"Right", last}};
+    for (const auto& [key, expected] : keys) {
+      SCOPED_TRACE(key);
+      person.press(key);
+      Gtk::Widget* item = list.cellAt(expected);
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(focusIsIn(*item));
+    }
+  }
+}
+
+// Home and End show the very top and the very end of the screen, what lies around the list
+// included: the Security metrics above the feed, the card's edge below it.
+TEST_F(KeyboardTest, HomeAndEndShowTheWholeScreenAroundTheFeed) {
+  store->securityEvents = manyEvents(200);
+  open(Section::security);
+  auto& feed = dynamic_cast<SecurityView&>(*root().screen());
+  ASSERT_TRUE(tabTo(*feed.list()));
+  const auto scroll = feed.get_vadjustment();
+  person.press("End");
+  ASSERT_TRUE(focusIsIn(*feed.list()->cellAt(199)));
+  EXPECT_DOUBLE_EQ(scroll->get_value(), scroll->get_upper() - scroll->get_page_size());
+  person.press("Home");
+  ASSERT_TRUE(focusIsIn(*feed.list()->cellAt(0)));
+  EXPECT_EQ(scroll->get_value(), 0.0) << "the metric cards are in view";
 }
 
 TEST_F(KeyboardTest, ArrowKeysScrollTheSecurityFeed) {
-  std::vector<SecurityEvent> events;
-  for (int i = 0; i < 200; ++i) {
-    events.emplace_back(SecurityEvent::Time{}, "A", SecurityEvent::Severity::info,
-                        "Event " + std::to_string(i), "Local");
-  }
-  store->securityEvents = std::move(events);
+  store->securityEvents = manyEvents(200);
   ASSERT_TRUE(tabTo(root().sidebarRow(Section::security)));
   person.press("Return");
   auto& feed = dynamic_cast<SecurityView&>(*root().screen());

@@ -188,6 +188,23 @@ TEST_F(LazyListTest, TheFocusedItemKeepsItsWidgetScrolledOutOfViewAndTheKeysGoOn
   }
 }
 
+// One jump to the end lands among rows never measured, some taller than counted: the view goes on
+// until the last row's bottom is the view's.
+TEST_F(LazyListTest, EndReachesTheVeryEndOfALongListOfUnevenRows) {
+  list->setItems(100'000);
+  settle();
+  list->focusItem(0);
+  settle();
+  person.focus(window);
+  person.press("End");
+  settle();
+  Gtk::Widget* last = list->cellAt(99'999);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(window.get_focus(), last);
+  EXPECT_DOUBLE_EQ(scroll()->get_value(), scroll()->get_upper() - scroll()->get_page_size());
+  EXPECT_DOUBLE_EQ(*topInView(99'999) + last->get_height(), viewHeight);
+}
+
 TEST_F(LazyListTest, ACellKeepsItsItemAndTheFocusWhileTheItemsChange) {
   std::vector<std::size_t> all(1'000);
   std::iota(all.begin(), all.end(), 0);

@@ -165,7 +165,7 @@ TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
     std::vector<const char*> onwards;
   };
   const Case cases[] = {{Section::apps, {"Right", "Right", "Right"}},
-                        {Section::releases, {"Tab", "Tab"}}};
+                        {Section::releases, {"Down", "Down"}}};
   person.focus(*window);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
