@@ -5,6 +5,19 @@ namespace {
 
 constexpr GtkAccessibleRole listItem = GTK_ACCESSIBLE_ROLE_LIST_ITEM;
 constexpr GtkAccessibleRole gridCell = GTK_ACCESSIBLE_ROLE_GRID_CELL;
+constexpr GtkAccessibleRole group = GTK_ACCESSIBLE_ROLE_GROUP;
+
+const GtkAccessibleRole* roleOf(ItemBox::Role role) {
+  switch (role) {
+    case ItemBox::Role::listItem:
+      return &listItem;
+    case ItemBox::Role::gridCell:
+      return &gridCell;
+    case ItemBox::Role::group:
+      break;
+  }
+  return &group;
+}
 
 // Takes the focus on the way in, and lets it go on the way out.
 gboolean focusAsOne(GtkWidget* widget, GtkDirectionType) {
@@ -22,8 +35,7 @@ void classInit(void* widgetClass, void* role) {
 }  // namespace
 
 ItemBox::ItemBox(Role role, Gtk::Orientation orientation, int spacing)
-    : Glib::ExtraClassInit(classInit, const_cast<GtkAccessibleRole*>(
-                                          role == Role::gridCell ? &gridCell : &listItem)),
+    : Glib::ExtraClassInit(classInit, const_cast<GtkAccessibleRole*>(roleOf(role))),
       Gtk::Box(orientation, spacing) {
   set_focusable(true);
 }

@@ -1,5 +1,6 @@
 #include "screens/Metric.h"
 
+#include "screens/Block.h"
 #include "screens/Theme.h"
 #include "screens/Views.h"
 
@@ -9,13 +10,13 @@ Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::
                  const Glib::ustring& detail, Gtk::Label** valueLabel) {
   auto& valueText = views::text(value, {"vm-title", "vm-bold"});
   if (valueLabel) *valueLabel = &valueText;
-  auto& tile = views::vstack(theme::metric.spacing,
-                             {
-                                 &views::symbol(icon, {"vm-gold"}),
-                                 &valueText,
-                                 &views::text(title, {"vm-subheadline", "vm-semibold"}),
-                                 &views::text(detail, {"vm-caption", "vm-secondary"}),
-                             });
+  auto& titleText = views::text(title, {"vm-subheadline", "vm-semibold"});
+  auto& tile = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::metric.spacing);
+  tile.append(views::symbol(icon, {"vm-gold"}));
+  tile.append(valueText);
+  tile.append(titleText);
+  tile.append(views::text(detail, {"vm-caption", "vm-secondary"}));
+  tile.nameAfter(titleText);
   tile.add_css_class("vm-metric");
   tile.set_hexpand(true);
   return tile;

@@ -27,7 +27,7 @@ SecurityView::SecurityView(VelmoraStore& store) : store_(store) {
   setContent(views::vstack(
       theme::security.spacing,
       {&stanceRow(),
-       &card("Security events", "Only observed evidence should be escalated", {events_})}));
+       &listCard("Security events", "Only observed evidence should be escalated", *events_)}));
   reload();
 }
 
