@@ -1,6 +1,8 @@
 #include "app/RootView.h"
 
 #include <gtkmm/gestureclick.h>
+#include <gtkmm/scrollbar.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
@@ -62,13 +64,21 @@ Gtk::Widget& RootView::content() {
 }
 
 void RootView::showScreen() {
-  if (Screen* built = host_->show(selected_, search_)) {
-    if (Gtk::Widget* list = built->list()) {
-      // A screen's list is named by the title above it, as a screen reader announces a list.
-      gtk_accessible_update_relation(GTK_ACCESSIBLE(list->gobj()),
-                                     GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
-                                     -1);
-    }
+  Screen* built = host_->show(selected_, search_);
+  if (!built) return;
+  // A screen, its scroll bar and its list are named by the title above them, as a screen reader
+  // announces a list or reads what lies around the focus; GTK would name a scroll bar after its
+  // widget type.
+  std::vector<Gtk::Widget*> named = {&built->content(), built->list()};
+  if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(&built->content())) {
+    named.push_back(scroll->get_vscrollbar());
+    named.push_back(scroll->get_hscrollbar());
+  }
+  for (Gtk::Widget* widget : named) {
+    if (!widget) continue;
+    gtk_accessible_update_relation(GTK_ACCESSIBLE(widget->gobj()),
+                                   GTK_ACCESSIBLE_RELATION_LABELLED_BY, title_->gobj(), nullptr,
+                                   -1);
   }
 }
 

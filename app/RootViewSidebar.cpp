@@ -71,9 +71,18 @@ void RootView::showSelection() {
     const bool isSelected = section == selected_;
     views::setStyle(row, "vm-selected", isSelected);
     views::setStyle(*rowTitles_[section.value()], "vm-semibold", isSelected);
-    // What a screen reader says of the highlight.
+    // What a screen reader says of the highlight. Orca 43 reads no selected state on a button,
+    // but reads its description when the row takes the keyboard, when a person asks where they
+    // are, and when it changes on the row they just chose.
     gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED,
                                 isSelected, -1);
+    if (isSelected) {
+      gtk_accessible_update_property(GTK_ACCESSIBLE(row.gobj()),
+                                     GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, _("Current section"), -1);
+    } else {
+      gtk_accessible_reset_property(GTK_ACCESSIBLE(row.gobj()),
+                                    GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
+    }
   }
   title_->set_text(views::ustring(selected_.rawValue()));
   // Translators: the path under the top bar's title; %1 is the section's title.
