@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/ScreenHost.h"
+#include "app/SearchAnnouncer.h"
 #include "app/Section.h"
 #include "model/VelmoraStore.h"
 
@@ -51,6 +52,7 @@ class RootView : public Gtk::Box {
   void showSelection();
   void showScreen();
   void searchChanged();
+  std::optional<std::size_t> applicationsShown();
 
   VelmoraStore& store_;
   Section selected_ = Section::command;
@@ -65,6 +67,7 @@ class RootView : public Gtk::Box {
   Gtk::Widget* topBar_ = nullptr;
   Gtk::Box* content_ = nullptr;
   std::optional<ScreenHost> host_;
+  std::optional<SearchAnnouncer> announcer_;
 };
 
 }  // namespace velmora

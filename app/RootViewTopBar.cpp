@@ -3,6 +3,7 @@
 #include <gtkmm/windowhandle.h>
 
 #include "app/RootView.h"
+#include "screens/ApplicationsView.h"
 #include "screens/Theme.h"
 #include "screens/Views.h"
 #include "screens/WidthFrame.h"
@@ -58,6 +59,7 @@ Gtk::Widget& RootView::searchBox() {
   gtk_accessible_update_property(GTK_ACCESSIBLE(searchField_->gobj()),
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Search applications"), -1);
   searchField_->signal_changed().connect(sigc::mem_fun(*this, &RootView::searchChanged));
+  announcer_.emplace(*searchField_, [this] { return applicationsShown(); });
 
   auto& box = views::hstack(0, {searchField_});
   box.add_css_class("vm-search");
@@ -65,6 +67,15 @@ Gtk::Widget& RootView::searchBox() {
   auto& frame = WidthFrame::fixed(box, theme::topBar.searchWidth);
   frame.set_valign(Gtk::Align::CENTER);
   return frame;
+}
+
+std::optional<std::size_t> RootView::applicationsShown() {
+  // Only the Applications screen shows what the search finds.
+  if (selected_ != Section::apps) return std::nullopt;
+  if (auto* applications = dynamic_cast<ApplicationsView*>(&host_->current())) {
+    return applications->grid().count();
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmora

@@ -20,6 +20,9 @@ LOCALISABLE = {
     "LOCAL",
     "v%1",
     "Open Release",
+    "Current section",
+    "No applications match",
+    "%1 application matches",
     "Native",
     "External analytics: Off\nThird-party application SDKs: None\nCloud sync: Off\n"
     "Browser shell/WebView: None\nReal telemetry: connect trusted sources only",
