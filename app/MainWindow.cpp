@@ -1,7 +1,8 @@
 #include "app/MainWindow.h"
 
 #include <glib/gi18n.h>
-#include <gtkmm/shortcutcontroller.h>
+
+#include "app/ShortcutsWindow.h"
 
 namespace velmora {
 
@@ -14,20 +15,20 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   noTitleBar.set_visible(false);
   set_titlebar(noTitleBar);
   set_child(root_);
-  focusSearchOnCtrlF();
+  installCommands();
 }
 
-void MainWindow::focusSearchOnCtrlF() {
-  // Ctrl+F takes the keyboard to the search field from wherever it is, as in every GNOME app
-  // with one; the field keeps its text. Caught on the way down, so no focused widget can keep it.
-  auto shortcuts = Gtk::ShortcutController::create();
-  shortcuts->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
-  shortcuts->add_shortcut(Gtk::Shortcut::create(
-      Gtk::ShortcutTrigger::parse_string("<Control>f"),
-      Gtk::CallbackAction::create([this](Gtk::Widget&, const Glib::VariantBase&) {
-        return root_.searchField().grab_focus();
-      })));
-  add_controller(shortcuts);
+void MainWindow::installCommands() {
+  add_action_with_parameter(
+      "show-section", Glib::VARIANT_TYPE_STRING, [this](const Glib::VariantBase& parameter) {
+        const auto name = Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(parameter);
+        if (auto section = Section::fromRawValue(name.get().raw()))
+          root_.openFromKeyboard(*section);
+      });
+  add_action("search", [this] { root_.searchField().grab_focus(); });
+  add_action("next-region", [this] { root_.moveToRegion(1); });
+  add_action("previous-region", [this] { root_.moveToRegion(-1); });
+  gtk_application_window_set_help_overlay(gobj(), buildShortcutsWindow());
 }
 
 }  // namespace velmora

@@ -15,7 +15,8 @@ class MainWindow : public Gtk::ApplicationWindow {
   RootView& rootView() { return root_; }
 
  private:
-  void focusSearchOnCtrlF();
+  // The window's own commands; the application gives them their keys.
+  void installCommands();
 
   RootView root_;
 };

@@ -48,6 +48,48 @@ void RootView::hideFocusRingsOnClick() {
   add_controller(press);
 }
 
+void RootView::showFocusRings() {
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) window->set_focus_visible(true);
+}
+
+void RootView::openFromKeyboard(Section section) {
+  // The row takes the keyboard first, so a screen reader says its name, then that it has become
+  // the current section.
+  sidebarRow(section).grab_focus();
+  showFocusRings();
+  select(section);
+}
+
+bool RootView::focusRegion(std::size_t region) {
+  switch (region) {
+    case 0:
+      return sidebarRow(selected_).grab_focus();
+    case 1:
+      return searchField_->grab_focus();
+    default:
+      return content_->child_focus(Gtk::DirectionType::TAB_FORWARD);
+  }
+}
+
+void RootView::moveToRegion(int step) {
+  const std::array<Gtk::Widget*, 3> regions = {sidebar_, topBar_, content_};
+  const auto count = static_cast<int>(regions.size());
+  int current = step > 0 ? -1 : count;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) {
+    if (Gtk::Widget* focus = window->get_focus()) {
+      for (int i = 0; i < count; ++i) {
+        if (focus == regions[i] || focus->is_ancestor(*regions[i])) current = i;
+      }
+    }
+  }
+  // A part with nothing to focus, such as a screen still empty, is passed over.
+  for (int tries = 1; tries <= count; ++tries) {
+    const int next = ((current + step * tries) % count + count) % count;
+    if (focusRegion(static_cast<std::size_t>(next))) break;
+  }
+  showFocusRings();
+}
+
 void RootView::select(Section section) {
   if (section == selected_) return;
   selected_ = section;
@@ -71,8 +113,12 @@ void RootView::showScreen() {
   // widget type.
   std::vector<Gtk::Widget*> named = {&built->content(), built->list()};
   if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(&built->content())) {
-    named.push_back(scroll->get_vscrollbar());
-    named.push_back(scroll->get_hscrollbar());
+    for (Gtk::Widget* bar : {static_cast<Gtk::Widget*>(scroll->get_vscrollbar()),
+                             static_cast<Gtk::Widget*>(scroll->get_hscrollbar())}) {
+      named.push_back(bar);
+      // The bar's own range inside it too.
+      named.push_back(bar ? bar->get_first_child() : nullptr);
+    }
   }
   for (Gtk::Widget* widget : named) {
     if (!widget) continue;

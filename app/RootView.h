@@ -28,6 +28,13 @@ class RootView : public Gtk::Box {
 
   // What a click on a sidebar row does.
   void select(Section section);
+  // What a section's key does: selects it and gives its row the keyboard, so a screen reader
+  // says which section is now shown.
+  void openFromKeyboard(Section section);
+  // Moves the keyboard to the next (1) or previous (-1) part of the window, in the order sidebar,
+  // top bar, content, round again: to the current section's row, the search field or the
+  // screen's first control.
+  void moveToRegion(int step);
 
   // The parts a person looks at and acts on.
   Gtk::Button& sidebarRow(Section section) { return *rows_[section.value()]; }
@@ -49,6 +56,8 @@ class RootView : public Gtk::Box {
   Gtk::Widget& content();
 
   void hideFocusRingsOnClick();
+  void showFocusRings();
+  bool focusRegion(std::size_t region);
   void showSelection();
   void showScreen();
   void searchChanged();

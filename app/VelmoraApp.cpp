@@ -1,22 +1,21 @@
 #include "app/VelmoraApp.h"
 
+#include <sstream>
 #include <string_view>
 
+#include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "screens/Theme.h"
 
 namespace velmora {
 namespace {
 
-// One of the platform's standard commands. An action of GTK's own (every window has
-// "window.close") has no handler here: the app only gives it its key.
-struct Command {
-  std::string_view action;
-  const char* accelerator;
+// The app's own commands; the window's, and GTK's own (every window has "window.close"), have
+// their handlers elsewhere and take their keys from the same table.
+struct AppCommand {
+  std::string_view name;
   void (VelmoraApp::*activate)();
 };
-
-constexpr std::string_view appScope = "app.";
 
 }  // namespace
 
@@ -35,17 +34,19 @@ void VelmoraApp::on_startup() {
 }
 
 void VelmoraApp::installCommands() {
-  static constexpr Command commands[] = {
-      {"app.new-window", "<Control>n", &VelmoraApp::newWindow},
-      {"window.close", "<Control>w", nullptr},
-      {"app.quit", "<Control>q", &VelmoraApp::quitAll},
+  static constexpr AppCommand appCommands[] = {
+      {"new-window", &VelmoraApp::newWindow},
+      {"quit", &VelmoraApp::quitAll},
   };
-  for (const Command& command : commands) {
-    if (command.activate) {
-      const std::string_view name = command.action.substr(appScope.size());
-      add_action(std::string(name), sigc::mem_fun(*this, command.activate));
-    }
-    set_accels_for_action(std::string(command.action), {command.accelerator});
+  for (const AppCommand& command : appCommands) {
+    add_action(std::string(command.name), sigc::mem_fun(*this, command.activate));
+  }
+  for (const Command& command : commands()) {
+    if (command.action.empty()) continue;
+    std::vector<Glib::ustring> accelerators;
+    std::istringstream words(command.accelerators);
+    for (std::string accelerator; words >> accelerator;) accelerators.emplace_back(accelerator);
+    set_accels_for_action(command.action, accelerators);
   }
 }
 
