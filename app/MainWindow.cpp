@@ -2,6 +2,9 @@
 
 #include <glib/gi18n.h>
 
+#include <sstream>
+
+#include "app/Commands.h"
 #include "app/ShortcutsWindow.h"
 
 namespace velmora {
@@ -29,6 +32,27 @@ void MainWindow::installCommands() {
   add_action("next-region", [this] { root_.moveToRegion(1); });
   add_action("previous-region", [this] { root_.moveToRegion(-1); });
   gtk_application_window_set_help_overlay(gobj(), buildShortcutsWindow());
+
+  // Their keys, caught on the way down, so no focused widget can keep them, and working in any
+  // window, whether or not an application holds it.
+  auto* shortcuts = gtk_shortcut_controller_new();
+  gtk_event_controller_set_propagation_phase(shortcuts, GTK_PHASE_CAPTURE);
+  for (const Command& command : commands()) {
+    if (!command.action.starts_with("win.")) continue;
+    char* name = nullptr;
+    GVariant* target = nullptr;
+    if (!g_action_parse_detailed_name(command.action.c_str(), &name, &target, nullptr)) continue;
+    std::istringstream words(command.accelerators);
+    for (std::string accelerator; words >> accelerator;) {
+      GtkShortcut* shortcut = gtk_shortcut_new(
+          gtk_shortcut_trigger_parse_string(accelerator.c_str()), gtk_named_action_new(name));
+      if (target) gtk_shortcut_set_arguments(shortcut, target);
+      gtk_shortcut_controller_add_shortcut(GTK_SHORTCUT_CONTROLLER(shortcuts), shortcut);
+    }
+    g_free(name);
+    if (target) g_variant_unref(target);
+  }
+  gtk_widget_add_controller(GTK_WIDGET(gobj()), shortcuts);
 }
 
 }  // namespace velmora

@@ -12,6 +12,8 @@ namespace {
 
 // The app's own commands; the window's, and GTK's own (every window has "window.close"), have
 // their handlers elsewhere and take their keys from the same table.
+constexpr std::string_view windowScope = "win.";
+
 struct AppCommand {
   std::string_view name;
   void (VelmoraApp::*activate)();
@@ -41,8 +43,9 @@ void VelmoraApp::installCommands() {
   for (const AppCommand& command : appCommands) {
     add_action(std::string(command.name), sigc::mem_fun(*this, command.activate));
   }
+  // The window's own commands take their keys from the window itself.
   for (const Command& command : commands()) {
-    if (command.action.empty()) continue;
+    if (command.action.empty() || command.action.starts_with(windowScope)) continue;
     std::vector<Glib::ustring> accelerators;
     std::istringstream words(command.accelerators);
     for (std::string accelerator; words >> accelerator;) accelerators.emplace_back(accelerator);
