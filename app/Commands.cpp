@@ -3,7 +3,7 @@
 #include <glib/gi18n.h>
 
 #include "app/Section.h"
-#include "screens/Views.h"
+#include "widgets/Views.h"
 
 namespace velmora {
 namespace {

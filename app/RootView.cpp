@@ -6,8 +6,8 @@
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
-#include "screens/Theme.h"
-#include "screens/Views.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include <glib/gi18n.h>
 
 #include "app/RootView.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 
@@ -14,7 +14,8 @@ Gtk::Widget& RootView::sidebar() {
   auto& footer = views::text(_("LOCAL-FIRST • 0.1.0"),
                              {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
   // GTK leaves letter tracking out of a wrapping label's natural width, so the footer takes the
-  // column's whole width and wraps only when large text needs more.
+  // column's whole width. It wraps between its words where large text makes it wider than the
+  // rows make the column.
   footer.set_halign(Gtk::Align::FILL);
   column.append(footer);
   column.add_css_class("vm-sidebar");
@@ -48,8 +49,9 @@ Gtk::Button& RootView::sectionRow(Section section) {
   auto& icon = views::symbol(section.icon());
   icon.set_size_request(theme::sidebar.symbolColumnWidth, -1);
   icon.set_halign(Gtk::Align::FILL);
-  // Wraps only when the desktop's large text makes a title wider than its row.
-  auto& title = views::text(views::ustring(section.rawValue()));
+  // One line in any text size: the sidebar widens for its widest title, in the selected weight
+  // whichever row is selected.
+  auto& title = views::steadyLine(views::ustring(section.rawValue()), theme::weight::semibold);
 
   auto& button = *Gtk::make_managed<Gtk::Button>();
   button.set_child(views::hstack(theme::sidebar.rowSpacing,

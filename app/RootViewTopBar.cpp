@@ -4,9 +4,9 @@
 
 #include "app/RootView.h"
 #include "screens/ApplicationsView.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,40 @@
 #include <gtkmm/root.h>
 #include <gtkmm/scrolledwindow.h>
 
-#include "app/ContentSwitch.h"
+#include "screens/ApplicationsView.h"
+#include "screens/CommandDashboard.h"
+#include "screens/ReleasesView.h"
+#include "screens/RevenueView.h"
+#include "screens/SecurityView.h"
+#include "screens/SettingsView.h"
+#include "screens/SystemsView.h"
 
 namespace velmora {
+namespace {
+
+// The screen of a section, reading the store as it is now. Its content is a managed widget: it
+// belongs to the container it is put in.
+Screen& buildScreen(Section section, VelmoraStore& store, const Glib::ustring& search) {
+  switch (section.value()) {
+    case Section::command:
+      return *Gtk::make_managed<CommandDashboard>(store);
+    case Section::apps:
+      return *Gtk::make_managed<ApplicationsView>(store, search);
+    case Section::revenue:
+      return *Gtk::make_managed<RevenueView>();
+    case Section::security:
+      return *Gtk::make_managed<SecurityView>(store);
+    case Section::releases:
+      return *Gtk::make_managed<ReleasesView>(store);
+    case Section::systems:
+      return *Gtk::make_managed<SystemsView>();
+    case Section::settings:
+      break;
+  }
+  return *Gtk::make_managed<SettingsView>();
+}
+
+}  // namespace
 
 ScreenHost::ScreenHost(VelmoraStore& store, Gtk::Box& area)
     : store_(store),

@@ -5,7 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/MainWindow.h"
-#include "screens/Theme.h"
+#include "app/Startup.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +30,7 @@ VelmoraApp::VelmoraApp() : Gtk::Application("app.velmora.Velmora") {}
 void VelmoraApp::on_startup() {
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
-  theme::install();
+  startup::prepareLook();
   Gtk::Window::set_default_icon_name(get_id());
   installCommands();
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/SyntheticCatalogue.h"
-#include "model/ProductFilter.h"
+#include "model/ProductSearchIndex.h"
 #include "model/VelmoraStore.h"
 #include "support/ReferenceFilter.h"
 

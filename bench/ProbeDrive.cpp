@@ -2,19 +2,19 @@
 
 #include <gtk/gtk.h>
 #include <gtkmm/adjustment.h>
-#include <gtkmm/init.h>
 #include <gtkmm/scrolledwindow.h>
 
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
 #include "bench/SyntheticCatalogue.h"
-#include "screens/Theme.h"
 #include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
+#include "theme/Theme.h"
 
 namespace velmora::bench {
 namespace {
@@ -245,9 +245,7 @@ void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
 }  // namespace
 
 int probeDrivenWindow(const DriveOptions& options) {
-  gtk_init();
-  Gtk::init_gtkmm_internals();
-  theme::install();
+  if (!startup::startToolkit()) return 1;
   VelmoraStore store;
   MainWindow& window = openWindow(store);
   reportValue("pss-driver-start-kib", proportionalSetKiB());

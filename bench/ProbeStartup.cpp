@@ -8,13 +8,14 @@
 #include <gtkmm/label.h>
 #include <gtkmm/window.h>
 
+#include "app/Startup.h"
 #include "app/VelmoraApp.h"
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
-#include "screens/ThemeMetrics.h"
 #include "support/FrameWatch.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
+#include "theme/ThemeMetrics.h"
 
 namespace velmora::bench {
 namespace {
@@ -47,6 +48,7 @@ void watchFirstWindow(const Glib::RefPtr<Gtk::Application>& app, FirstFrame& fir
 }  // namespace
 
 int probeVelmoraStartup() {
+  startup::prepareTexts();
   auto app = VelmoraApp::create();
   FirstFrame first;
   watchFirstWindow(app, first);

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "base/TextSearch.h"
-#include "model/ProductFilter.h"
+#include "model/ProductSearchIndex.h"
 #include "support/ReferenceFilter.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "screens/ApplicationTile.h"
 
 #include "base/FirstCharacter.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "screens/ProductTexts.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 namespace {

@@ -1,32 +1,35 @@
 #include "screens/ApplicationsView.h"
 
-#include <glibmm/main.h>
+#include <gtkmm/settings.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "screens/ApplicationTile.h"
-#include "screens/Theme.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace velmora {
-namespace {
-
-// Products folded per idle pass: about a millisecond of work, well inside a frame.
-constexpr std::size_t foldSlice = 4096;
-
-}  // namespace
 
 ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search)
     : store_(store), search_(std::move(search)) {
   grid_ = &LazyList::of<ApplicationTile>(
-      *this, {theme::grid.spacing, theme::grid.minimumColumnWidth, theme::grid.spacing},
+      *this, gridLayout(),
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
+  // Large text widens the columns, so a tile's name keeps its words whole beside its status.
+  Gtk::Settings::get_default()->property_gtk_xft_dpi().signal_changed().connect(
+      sigc::mem_fun(*this, &ApplicationsView::followTextScale));
   reload();
 }
 
-ApplicationsView::~ApplicationsView() {
-  folding_.disconnect();
+void ApplicationsView::followTextScale() {
+  grid_->setLayout(gridLayout());
+}
+
+LazyList::Layout ApplicationsView::gridLayout() {
+  const double textScale = theme::textScaleOf(Gtk::Settings::get_default()->property_gtk_xft_dpi());
+  return {theme::grid.spacing, theme::minimumColumnWidthAt(textScale), theme::grid.spacing};
 }
 
 const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {
@@ -54,7 +57,7 @@ void ApplicationsView::reload() {
   // Products of the old catalogue are not those of the new one, even where they look alike.
   shown_.clear();
   refilter();
-  foldWhileIdle();
+  folding_.start(index_);
 }
 
 void ApplicationsView::refilter() {
@@ -66,14 +69,6 @@ void ApplicationsView::refilter() {
     if (at == shown_.end() || *at != before[position]) return std::nullopt;
     return static_cast<std::size_t>(at - shown_.begin());
   });
-}
-
-void ApplicationsView::foldWhileIdle() {
-  folding_.disconnect();
-  if (index_->foldSome(0)) return;
-  // Below the priority of input and drawing, so a keystroke or a frame never waits for a slice.
-  folding_ = Glib::signal_idle().connect([this] { return !index_->foldSome(foldSlice); },
-                                         Glib::PRIORITY_LOW);
 }
 
 }  // namespace velmora

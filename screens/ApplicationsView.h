@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "model/ProductFilter.h"
+#include "model/IdleFolding.h"
+#include "model/ProductSearchIndex.h"
 #include "model/VelmoraStore.h"
-#include "screens/LazyList.h"
 #include "screens/ScreenScroll.h"
+#include "widgets/LazyList.h"
 
 namespace velmora {
 
@@ -14,7 +15,6 @@ namespace velmora {
 class ApplicationsView : public ScreenScroll {
  public:
   ApplicationsView(VelmoraStore& store, Glib::ustring search);
-  ~ApplicationsView() override;
 
   // Refilters the grid in place; the scroll position stays.
   void setSearch(const Glib::ustring& search) override;
@@ -28,18 +28,18 @@ class ApplicationsView : public ScreenScroll {
   LazyList& grid() { return *grid_; }
 
  private:
+  // The grid's spacings and least column width at the desktop's text size.
+  static LazyList::Layout gridLayout();
+  void followTextScale();
   const ProductApp& shownProduct(std::size_t position) const;
   void refilter();
-  // Folds the catalogue for searching a slice at a time while the window is idle, so the first
-  // keystroke finds it done and no frame waits for all of it.
-  void foldWhileIdle();
 
   VelmoraStore& store_;
   Glib::ustring search_;
   std::shared_ptr<ProductSearchIndex> index_;
   // Indices into the index's catalogue, ascending.
   std::vector<std::size_t> shown_;
-  sigc::connection folding_;
+  IdleFolding folding_;
   LazyList* grid_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "screens/Card.h"
 
-#include "screens/Theme.h"
-#include "screens/Views.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
 
 namespace velmora {
 namespace {

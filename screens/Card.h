@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screens/Block.h"
+#include "widgets/Block.h"
 
 namespace velmora {
 

@@ -6,9 +6,10 @@
 
 #include "screens/Card.h"
 #include "screens/Metric.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
+#include "screens/ProductTexts.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/VelmoraStore.h"
-#include "screens/Block.h"
 #include "screens/ScreenScroll.h"
+#include "widgets/Block.h"
 
 namespace velmora {
 

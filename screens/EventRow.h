@@ -3,7 +3,7 @@
 #include <gtkmm/label.h>
 
 #include "model/SecurityEvent.h"
-#include "screens/ItemBox.h"
+#include "widgets/ItemBox.h"
 
 namespace velmora {
 

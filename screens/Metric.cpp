@@ -1,8 +1,9 @@
 #include "screens/Metric.h"
 
-#include "screens/Block.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
+#include "theme/Theme.h"
+#include "widgets/Block.h"
+#include "widgets/EqualShareRow.h"
+#include "widgets/Views.h"
 
 namespace velmora {
 
@@ -22,10 +23,11 @@ Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::
   return tile;
 }
 
-Gtk::Box& metricRow(std::initializer_list<Gtk::Widget*> tiles) {
-  auto& row = views::hstack(theme::metric.rowSpacing, tiles);
-  // Flexible tiles of equal flexibility get equal shares of the row.
-  row.set_homogeneous(true);
+Gtk::Widget& metricRow(std::initializer_list<Gtk::Widget*> tiles) {
+  // Flexible tiles of equal flexibility get equal shares of the row, centred in it.
+  for (Gtk::Widget* tile : tiles) tile->set_valign(Gtk::Align::CENTER);
+  auto& row = *Gtk::make_managed<EqualShareRow>(theme::metric.rowSpacing, tiles);
+  row.set_hexpand(true);
   return row;
 }
 

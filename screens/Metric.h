@@ -11,7 +11,8 @@ namespace velmora {
 Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::ustring& title,
                  const Glib::ustring& detail, Gtk::Label** valueLabel = nullptr);
 
-// A row of metric tiles, 14 apart, each as wide as the others.
-Gtk::Box& metricRow(std::initializer_list<Gtk::Widget*> tiles);
+// A row of metric tiles, 14 apart, each as wide as the others but where large text makes one need
+// more.
+Gtk::Widget& metricRow(std::initializer_list<Gtk::Widget*> tiles);
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 #include "screens/ReleasesView.h"
 
 #include "screens/ReleaseRow.h"
-#include "screens/Theme.h"
+#include "theme/Theme.h"
 
 namespace velmora {
 

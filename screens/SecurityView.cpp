@@ -3,8 +3,8 @@
 #include "screens/Card.h"
 #include "screens/EventRow.h"
 #include "screens/Metric.h"
-#include "screens/Theme.h"
-#include "screens/Views.h"
+#include "theme/Theme.h"
+#include "widgets/Views.h"
 
 namespace velmora {
 namespace {

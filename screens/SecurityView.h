@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/VelmoraStore.h"
-#include "screens/LazyList.h"
 #include "screens/ScreenScroll.h"
+#include "widgets/LazyList.h"
 
 namespace velmora {
 

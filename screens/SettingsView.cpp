@@ -3,7 +3,7 @@
 #include <glib/gi18n.h>
 
 #include "screens/Card.h"
-#include "screens/Views.h"
+#include "widgets/Views.h"
 
 namespace velmora {
 

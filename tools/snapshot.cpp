@@ -2,12 +2,12 @@
 // a PNG and exits. Run it under a display (xvfb-run works):
 //   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
 // --tab N moves the keyboard focus N steps, as Tab does, to show where the focus ring falls.
-// --text-scale S sets the desktop's text size, as GNOME's Large Text does with 1.5.
+// --text-scale S sets the desktop's text size, as GNOME's Large Text does with 1.25.
+// --font NAME sets the desktop's interface font (gtk-font-name, such as "DejaVu Sans 11").
 // --scroll PX scrolls the screen down by PX. --events N fills the Security feed with N copies of
 // the seeded event; --long-name TEXT renames the second product, to show a tile that wraps.
 #include <gtk/gtk.h>
 #include <gtkmm/adjustment.h>
-#include <gtkmm/init.h>
 #include <gtkmm/label.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/settings.h>
@@ -18,10 +18,11 @@
 #include <string>
 
 #include "app/MainWindow.h"
-#include "screens/Theme.h"
-#include "screens/ThemeStylesheet.h"
+#include "app/Startup.h"
 #include "support/Settle.h"
 #include "support/WindowRender.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Options {
   bool dump = false;
   int tabs = 0;
   double textScale = 0;
+  std::string font;
   double scroll = 0;
   int events = 0;
   std::string longName;
@@ -56,6 +58,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.scale = std::atof(argv[++i]);
     else if (arg == "--text-scale" && hasValue)
       options.textScale = std::atof(argv[++i]);
+    else if (arg == "--font" && hasValue)
+      options.font = argv[++i];
     else if (arg == "--tab" && hasValue)
       options.tabs = std::atoi(argv[++i]);
     else if (arg == "--scroll" && hasValue)
@@ -104,10 +108,11 @@ bool render(Gtk::Window& window, double scale, const std::string& output) {
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
-                 "[--search TEXT] [--scale S] [--text-scale S] [--tab N] [--scroll PX] "
-                 "[--events N] [--long-name TEXT] OUTPUT.png\n");
+    std::fprintf(
+        stderr,
+        "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
+        "[--search TEXT] [--scale S] [--text-scale S] [--font NAME] [--tab N] [--scroll PX] "
+        "[--events N] [--long-name TEXT] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -121,9 +126,11 @@ int main(int argc, char** argv) {
   if (options.scale == std::floor(options.scale) && !std::getenv("GDK_SCALE")) {
     setenv("GDK_SCALE", std::to_string(static_cast<int>(options.scale)).c_str(), 1);
   }
-  gtk_init();
-  Gtk::init_gtkmm_internals();
-  velmora::theme::install();
+  if (!velmora::startup::startToolkit()) {
+    std::fprintf(stderr, "velmora-snapshot: no display to open; run it under xvfb-run\n");
+    return 1;
+  }
+  if (!options.font.empty()) Gtk::Settings::get_default()->property_gtk_font_name() = options.font;
   if (options.textScale > 0) {
     Gtk::Settings::get_default()->property_gtk_xft_dpi() =
         velmora::theme::xftDpiFor(options.textScale);

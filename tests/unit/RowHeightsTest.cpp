@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "screens/RowHeights.h"
+#include "widgets/RowHeights.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "model/ProductFilter.h"
+#include "model/ProductSearchIndex.h"
 #include "model/VelmoraStore.h"
 
 namespace velmora {

@@ -6,8 +6,8 @@
 
 #include "screens/ApplicationTile.h"
 #include "screens/ApplicationsView.h"
-#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
-#include "screens/Views.h"
-#include "screens/WidthFrame.h"
 #include "tests/widget/WindowTest.h"
+#include "widgets/Views.h"
+#include "widgets/WidthFrame.h"
 
 namespace velmora::testing {
 namespace {
@@ -23,8 +23,8 @@ Size wants(Gtk::Label& label, int width) {
 
 using FittingLabelTest = WindowTest;
 
-// A text laid out single-line when it fits must still look exactly like GTK's wrapping label:
-// the same width asked for, and the same height at any width, wrapped or not.
+// A text laid out single-line when it fits must still look exactly like GTK's wrapping label in
+// the same wrap mode: the same width asked for, and the same height at any width, wrapped or not.
 TEST_F(FittingLabelTest, AsksForWhatAWrappingLabelAsksForAtEveryWidth) {
   const char* texts[] = {
       "Velmora", "Boxing & Fitness", "A name long enough to wrap at a tile's width",
@@ -32,8 +32,9 @@ TEST_F(FittingLabelTest, AsksForWhatAWrappingLabelAsksForAtEveryWidth) {
       "\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"};
   const int widths[] = {40, 120, 210, 400};
   for (const char* style : {"vm-caption", "vm-headline"}) {
-    auto& plain = views::text("", {style});
     auto& fitting = views::fittingText("", {style});
+    auto& plain = views::text("", {style});
+    plain.set_wrap_mode(fitting.get_wrap_mode());
     auto& column = views::vstack(0, {&plain, &fitting});
     window->set_child(column);
     for (const char* content : texts) {

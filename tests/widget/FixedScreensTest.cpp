@@ -10,9 +10,9 @@
 #include "screens/SecurityView.h"
 #include "screens/SettingsView.h"
 #include "screens/SystemsView.h"
-#include "screens/Theme.h"
 #include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Runs on a display at twice the pixel density (GDK_SCALE=2), as on a HiDPI screen.
 #include <gtkmm/image.h>
 
-#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

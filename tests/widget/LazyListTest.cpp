@@ -5,11 +5,11 @@
 
 #include <set>
 
-#include "screens/ItemBox.h"
-#include "screens/LazyList.h"
 #include "support/Settle.h"
 #include "tests/widget/Person.h"
 #include "tests/widget/WindowTest.h"
+#include "widgets/ItemBox.h"
+#include "widgets/LazyList.h"
 
 namespace velmora::testing {
 namespace {

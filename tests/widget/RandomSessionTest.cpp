@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/Theme.h"
 #include "tests/widget/SessionInput.h"
 #include "tests/widget/WindowState.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

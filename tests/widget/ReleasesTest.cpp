@@ -3,8 +3,8 @@
 
 #include "screens/ReleaseRow.h"
 #include "screens/ReleasesView.h"
-#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

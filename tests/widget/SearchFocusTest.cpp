@@ -1,8 +1,8 @@
 // The search field marks the keyboard focus with the gold ring only when the keyboard put it
 // there: a person who clicks into the field sees it plain, as designed.
-#include "screens/Theme.h"
 #include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "screens/ApplicationsView.h"
 #include "screens/SecurityView.h"
-#include "screens/ThemeMetrics.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/ThemeMetrics.h"
 
 namespace velmora::testing {
 namespace {

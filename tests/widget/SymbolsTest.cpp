@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/Section.h"
-#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

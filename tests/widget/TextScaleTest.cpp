@@ -1,13 +1,17 @@
-// The desktop's text size (gtk-xft-dpi, which GNOME's Large Text sets to 1.5 times 96), changed
-// while the window is open, as a person changes it in the desktop's settings.
+// The desktop's text size (gtk-xft-dpi, which GNOME's Large Text sets to 1.25 times 96) and its
+// interface font, changed while the window is open, as a person changes them in the desktop's
+// settings.
 #include <gtkmm/label.h>
 #include <gtkmm/settings.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "screens/Theme.h"
-#include "screens/ThemeStylesheet.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace velmora::testing {
 namespace {
@@ -123,37 +127,134 @@ void expectNoOverlap(Gtk::Box& box) {
 
 // A label shorter or narrower than its text needs cuts the text off.
 void expectWhole(Gtk::Label& label, int windowWidth) {
-  SCOPED_TRACE(label.get_text().raw());
   const auto rect = boundsInWindow(label);
   int minimum = 0, natural = 0, ignored = 0;
   label.measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
   EXPECT_GE(rect.size.width + pixelTolerance, minimum) << "cut at the side";
   label.measure(Gtk::Orientation::VERTICAL, label.get_width(), minimum, natural, ignored, ignored);
   EXPECT_GE(rect.size.height + pixelTolerance, minimum) << "cut at the bottom";
+  // A word wider than its room sticks out of it, whatever the label asked for.
+  int textWidth = 0;
+  pango_layout_get_pixel_size(gtk_label_get_layout(label.gobj()), &textWidth, nullptr);
+  EXPECT_LE(textWidth, rect.size.width + pixelTolerance) << "sticks out at the side";
   EXPECT_GE(rect.origin.x, 0);
   EXPECT_LE(rect.origin.x + rect.size.width, windowWidth + pixelTolerance) << "off the window";
 }
 
-TEST_F(TextScaleTest, TheMinimumWindowStillFitsEverythingAtLargerText) {
-  for (double scale : {1.25, 1.5}) {
-    setTextScale(scale);
-    for (Section section : Section::allCases()) {
-      SCOPED_TRACE(std::to_string(scale) + " " + std::string(section.rawValue()));
-      open(section);
-      EXPECT_EQ(window->get_width(), theme::window.minimumWidth);
-      EXPECT_EQ(window->get_height(), theme::window.minimumHeight);
-      EXPECT_EQ(root().sidebarView().get_width(), theme::sidebar.width);
-      EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
-      const auto field = boundsInWindow(*root().searchField().get_parent());
-      EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
-      EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
-      for (Gtk::Label* label : descendants<Gtk::Label>(*window)) {
-        expectWhole(*label, window->get_width());
-      }
-      for (Gtk::Box* box : descendants<Gtk::Box>(*window)) expectNoOverlap(*box);
+// The line of `label` that begins inside a word, as it is drawn; empty if every line begins
+// where a word or the text does.
+std::string lineStartingMidWord(Gtk::Label& label) {
+  PangoLayout* layout = gtk_label_get_layout(label.gobj());
+  const char* text = pango_layout_get_text(layout);
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+  for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(item->data);
+    const long start = g_utf8_pointer_to_offset(text, text + line->start_index);
+    if (start > 0 && start < count && !attributes[start].is_word_boundary) {
+      return std::string(text + line->start_index, static_cast<std::size_t>(line->length));
     }
   }
+  return {};
 }
+
+int lineCount(Gtk::Label& label) {
+  return pango_layout_get_line_count(gtk_label_get_layout(label.gobj()));
+}
+
+// The desktop's interface font and text size. Each font lays the same texts out at widths of its
+// own, so a layout that keeps every word whole in one may break words in another.
+struct Desktop {
+  const char* font;
+  double textScale;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+  *out << desktop.font << " at " << desktop.textScale;
+}
+
+class LargeTextTest : public TextScaleTest, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  void SetUp() override {
+    TextScaleTest::SetUp();
+    originalFont_ = settings()->property_gtk_font_name();
+    settings()->property_gtk_font_name() = std::string(GetParam().font) + " 11";
+  }
+
+  void TearDown() override {
+    settings()->property_gtk_font_name() = originalFont_;
+    TextScaleTest::TearDown();
+  }
+
+  // The family Pango draws `label` in, after any fallback for a family the machine lacks.
+  static std::string familyDrawn(Gtk::Label& label) {
+    PangoContext* context = gtk_widget_get_pango_context(GTK_WIDGET(label.gobj()));
+    PangoFont* font = pango_context_load_font(context, pango_context_get_font_description(context));
+    PangoFontDescription* described = pango_font_describe(font);
+    std::string family = pango_font_description_get_family(described);
+    pango_font_description_free(described);
+    g_object_unref(font);
+    return family;
+  }
+
+ private:
+  Glib::ustring originalFont_;
+};
+
+TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
+  // Every screen built before the text grows, as a person changes it with the window open.
+  for (Section section : Section::allCases()) open(section);
+  setTextScale(GetParam().textScale);
+  ASSERT_EQ(familyDrawn(root().title()), GetParam().font) << "the font is not installed";
+  std::optional<int> sidebarWidth;
+  for (Section section : Section::allCases()) {
+    SCOPED_TRACE(std::string(section.rawValue()));
+    open(section);
+    EXPECT_EQ(window->get_width(), theme::window.minimumWidth);
+    EXPECT_EQ(window->get_height(), theme::window.minimumHeight);
+    // The sidebar widens for large text only, and selecting a row never moves it.
+    const int sidebar = root().sidebarView().get_width();
+    if (GetParam().textScale == 1.0) {
+      EXPECT_EQ(sidebar, theme::sidebar.width);
+    }
+    EXPECT_GE(sidebar, theme::sidebar.width);
+    EXPECT_EQ(sidebar, sidebarWidth.value_or(sidebar)) << "selecting a row resized the sidebar";
+    sidebarWidth = sidebar;
+    EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
+    const auto field = boundsInWindow(*root().searchField().get_parent());
+    EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
+    EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
+    for (Gtk::Label* label : descendants<Gtk::Label>(*window)) {
+      SCOPED_TRACE(label->get_text().raw());
+      expectWhole(*label, window->get_width());
+      EXPECT_EQ(lineStartingMidWord(*label), "") << "a word is broken across lines";
+    }
+    // The sidebar widens for its titles rather than wrap one.
+    for (Section row : Section::allCases()) {
+      EXPECT_EQ(lineCount(*descendants<Gtk::Label>(root().sidebarRow(row)).at(0)), 1);
+    }
+    for (Gtk::Box* box : descendants<Gtk::Box>(*window)) expectNoOverlap(*box);
+  }
+}
+
+std::vector<Desktop> desktops() {
+  std::vector<Desktop> cases;
+  // GNOME's own font, and the one a desktop without it falls back to.
+  for (const char* font : {"Cantarell", "DejaVu Sans"}) {
+    // From the default through GNOME's Large Text (1.25) to twice the size.
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) cases.push_back({font, scale});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LargeTextTest, ::testing::ValuesIn(desktops()),
+                         [](const ::testing::TestParamInfo<Desktop>& info) {
+                           std::string name =
+                               std::string(info.param.font) + "_" +
+                               std::to_string(static_cast<int>(info.param.textScale * 100));
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace velmora::testing

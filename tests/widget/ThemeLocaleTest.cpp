@@ -1,15 +1,18 @@
 // Runs once under each locale the build names (LC_ALL), as users in other countries start the
-// app: the theme must come through whole, whatever the locale writes numbers like.
+// app: the theme must come through whole, whatever the locale writes numbers like, and the
+// English window must read left to right, whatever direction the locale writes in.
 #include <gtkmm/label.h>
+#include <gtkmm/windowcontrols.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <string>
 
-#include "screens/Theme.h"
-#include "screens/ThemeStylesheet.h"
 #include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
+#include "theme/ThemeStylesheet.h"
 
 namespace velmora::testing {
 namespace {
@@ -80,6 +83,40 @@ TEST_F(ThemeLocaleTest, TheWindowShowsTheThemesColours) {
     SCOPED_TRACE(box->get_css_classes().front().raw());
     EXPECT_EQ(fillOf(pixels, *box), pixelOf(theme::panel()));
   }
+}
+
+TEST_F(ThemeLocaleTest, TheEnglishWindowReadsLeftToRight) {
+  EXPECT_EQ(window->get_direction(), Gtk::TextDirection::LTR);
+  EXPECT_EQ(boundsInWindow(root().sidebarView()).origin.x, 0) << "the sidebar leads";
+  const auto controls = descendants<Gtk::WindowControls>(root().topBarView());
+  ASSERT_EQ(controls.size(), 1u);
+  EXPECT_GT(boundsInWindow(*controls.front()).origin.x,
+            boundsInWindow(*root().searchField().get_parent()).origin.x)
+      << "the window controls trail the search field";
+
+  open(Section::settings);
+  const auto cards = descendants<Gtk::Box>(*root().screen());
+  const auto card = std::find_if(cards.begin(), cards.end(),
+                                 [](Gtk::Box* box) { return box->has_css_class("vm-card"); });
+  ASSERT_NE(card, cards.end());
+  const double leadingEdge = boundsInWindow(**card).origin.x + theme::card.padding;
+  const auto texts = descendants<Gtk::Label>(**card);
+  ASSERT_EQ(texts.size(), 3u) << "title, subtitle and the lines";
+  for (Gtk::Label* text : texts) {
+    SCOPED_TRACE(text->get_text().raw());
+    EXPECT_EQ(boundsInWindow(*text).origin.x, leadingEdge) << "starts at the card's left";
+  }
+  // Every line of the defaults starts at the left of its block.
+  PangoLayoutIter* line = pango_layout_get_iter(texts.back()->get_layout()->gobj());
+  int lines = 0;
+  do {
+    PangoRectangle extents;
+    pango_layout_iter_get_line_extents(line, nullptr, &extents);
+    EXPECT_EQ(extents.x, 0) << "line " << lines;
+    ++lines;
+  } while (pango_layout_iter_next_line(line));
+  pango_layout_iter_free(line);
+  EXPECT_EQ(lines, 5);
 }
 
 }  // namespace

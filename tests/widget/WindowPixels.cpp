@@ -58,6 +58,18 @@ Pixel WindowPixels::at(double x, double y) const {
   return {pixel[redByte], pixel[greenByte], pixel[blueByte]};
 }
 
+Pixel WindowPixels::brightestIn(const graphene_rect_t& area) const {
+  Pixel brightest = at(area.origin.x, area.origin.y);
+  const auto lightness = [](const Pixel& pixel) { return pixel.red + pixel.green + pixel.blue; };
+  for (double y = area.origin.y; y < area.origin.y + area.size.height; ++y) {
+    for (double x = area.origin.x; x < area.origin.x + area.size.width; ++x) {
+      const Pixel pixel = at(x, y);
+      if (lightness(pixel) > lightness(brightest)) brightest = pixel;
+    }
+  }
+  return brightest;
+}
+
 ::testing::AssertionResult samePixel(const Pixel& actual, const Pixel& expected) {
   const bool same = std::abs(actual.red - expected.red) <= 1 &&
                     std::abs(actual.green - expected.green) <= 1 &&

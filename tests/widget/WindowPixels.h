@@ -30,6 +30,9 @@ class WindowPixels {
 
   // The pixel at a point in window coordinates.
   Pixel at(double x, double y) const;
+  // The brightest pixel of an area in window coordinates: where light text on a darker fill is
+  // drawn at its full colour.
+  Pixel brightestIn(const graphene_rect_t& area) const;
 
  private:
   int width_ = 0;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ProductFilter.h"
+#include "model/ProductSearchIndex.h"
 #include "screens/ApplicationsView.h"
 #include "screens/CommandDashboard.h"
 #include "screens/EmptyState.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "screens/Theme.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 

@@ -1,8 +1,8 @@
 #include <gtkmm/label.h>
 
 #include "screens/ApplicationsView.h"
-#include "screens/Theme.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/Theme.h"
 
 namespace velmora::testing {
 namespace {

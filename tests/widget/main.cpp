@@ -1,12 +1,11 @@
 // Widget tests run real windows on the display they are given (Xvfb in CI).
+#include <glib.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
-#include <gtkmm/init.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "screens/Theme.h"
+#include "app/Startup.h"
 
 // GTK keeps its caches (fonts, icons, style) alive on purpose until the process ends, so leak
 // detection would report them; the other sanitizer checks stay on.
@@ -22,13 +21,11 @@ int main(int argc, char** argv) {
   // The cairo renderer: GL on a software rasteriser is several times slower to a frame.
   setenv("GSK_RENDERER", "cairo", 0);
   setenv("GDK_BACKEND", "x11", 1);
-  if (!gtk_init_check()) {
+  // Any GTK critical fails the test that caused it.
+  g_log_set_always_fatal(static_cast<GLogLevelFlags>(G_LOG_FATAL_MASK | G_LOG_LEVEL_CRITICAL));
+  if (!velmora::startup::startToolkit()) {
     std::fprintf(stderr, "widget tests need a display; run them under xvfb-run\n");
     return 1;
   }
-  // Any GTK critical fails the test that caused it.
-  g_log_set_always_fatal(static_cast<GLogLevelFlags>(G_LOG_FATAL_MASK | G_LOG_LEVEL_CRITICAL));
-  Gtk::init_gtkmm_internals();
-  velmora::theme::install();
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "screens/ItemBox.h"
+#include "widgets/ItemBox.h"
 
 namespace velmora {
 namespace {

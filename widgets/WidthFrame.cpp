@@ -1,4 +1,4 @@
-#include "screens/WidthFrame.h"
+#include "widgets/WidthFrame.h"
 
 #include <algorithm>
 #include <limits>

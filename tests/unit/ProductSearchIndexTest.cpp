@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProductFilter.h"
+#include "model/ProductSearchIndex.h"
 #include "model/VelmoraStore.h"
 #include "support/ReferenceFilter.h"
 

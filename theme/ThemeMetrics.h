@@ -9,6 +9,8 @@ namespace velmora::theme {
 inline constexpr int defaultSpacing = 8;
 // The hairline of a divider.
 inline constexpr int dividerThickness = 1;
+// The border of a button.
+inline constexpr int controlBorderWidth = 1;
 // A symbol image placed in running text, drawn at about the body text's height.
 inline constexpr int textSymbolSize = 16;
 
@@ -83,6 +85,14 @@ inline constexpr struct {
   int badgeSize = 48;
   int badgeRadius = 12;
 } grid;
+
+// A grid column's least width at a text scale: the part of it that holds a tile's texts grows
+// with them, while the tile's padding, badge and the spacing of its first row stay as they are.
+constexpr int minimumColumnWidthAt(double textScale) {
+  const int fixed = 2 * grid.tilePadding + grid.badgeSize + 3 * defaultSpacing;
+  const double texts = (grid.minimumColumnWidth - fixed) * (textScale > 1 ? textScale : 1);
+  return fixed + static_cast<int>(texts + 0.5);
+}
 
 inline constexpr struct {
   int spacing = 16;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "screens/RowHeights.h"
+#include "widgets/RowHeights.h"
 
 namespace velmora {
 
@@ -56,6 +56,8 @@ class LazyList : public Glib::ExtraClassInit, public Gtk::Widget {
   // keeps the focus if it has it. An empty list takes no room.
   void setCount(std::size_t count, const Moves& moves = {});
   std::size_t count() const { return count_; }
+  // Lays the items out again with other spacings or columns, as a change of text size asks.
+  void setLayout(const Layout& layout);
 
   // The widget showing the item at `position`, if one does.
   Gtk::Widget* cellAt(std::size_t position) const;

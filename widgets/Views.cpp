@@ -1,9 +1,8 @@
-#include "screens/Views.h"
+#include "widgets/Views.h"
 
-#include <glib/gi18n.h>
-
-#include "screens/FittingLabel.h"
-#include "screens/Theme.h"
+#include "theme/Theme.h"
+#include "widgets/FittingLabel.h"
+#include "widgets/SteadyLabel.h"
 
 namespace velmora::views {
 namespace {
@@ -52,7 +51,8 @@ namespace {
 void makeText(Gtk::Label& label, const Glib::ustring& content, Styles styles) {
   label.set_text(content);
   label.set_wrap(true);
-  label.set_wrap_mode(Pango::WrapMode::WORD_CHAR);
+  // Between words only: GTK then asks for the widest word as the label's least width.
+  label.set_wrap_mode(Pango::WrapMode::WORD);
   // A wrapping label asks for the width of its whole text on one line, and wraps only when its
   // row cannot give it that.
   label.set_natural_wrap_mode(Gtk::NaturalWrapMode::NONE);
@@ -72,13 +72,22 @@ Gtk::Label& text(const Glib::ustring& content, Styles styles) {
 Gtk::Label& fittingText(const Glib::ustring& content, Styles styles) {
   auto& label = *Gtk::make_managed<FittingLabel>();
   makeText(label, content, styles);
-  // It wraps only while it does not fit.
+  // It wraps only while it does not fit. The store's texts may hold a word of any length, which
+  // no column widens for: such a word alone breaks where its column ends.
   label.set_wrap(false);
+  label.set_wrap_mode(Pango::WrapMode::WORD_CHAR);
   return label;
 }
 
 Gtk::Label& line(const Glib::ustring& content, Styles styles) {
   auto& label = text(content, styles);
+  label.set_wrap(false);
+  return label;
+}
+
+Gtk::Label& steadyLine(const Glib::ustring& content, int markedWeight, Styles styles) {
+  auto& label = *Gtk::make_managed<SteadyLabel>(markedWeight);
+  makeText(label, content, styles);
   label.set_wrap(false);
   return label;
 }
@@ -111,17 +120,6 @@ Gtk::Widget& verticalSpacer() {
   auto& space = *Gtk::make_managed<Gtk::Box>();
   space.set_vexpand(true);
   return space;
-}
-
-Glib::ustring versionText(const Glib::ustring& version) {
-  // Translators: a version label; %1 is the version as the product records it, such as 1.3.2.
-  return Glib::ustring::compose(_("v%1"), version);
-}
-
-void setStatusStyle(Gtk::Widget& widget, std::string_view status) {
-  const bool active = status == "Active";
-  setStyle(widget, "vm-green", active);
-  setStyle(widget, "vm-gold", !active);
 }
 
 }  // namespace velmora::views

@@ -1,4 +1,4 @@
-#include "model/ProductFilter.h"
+#include "model/ProductSearchIndex.h"
 
 #include <algorithm>
 #include <numeric>

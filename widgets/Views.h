@@ -27,15 +27,19 @@ inline Glib::ustring ustring(std::string_view text) {
   return Glib::ustring(std::string(text));
 }
 
-// A text shown as given, wrapping when it has no room, leading-aligned.
+// A text shown as given, wrapping between its words when it has no room, leading-aligned.
 Gtk::Label& text(const Glib::ustring& content, Styles styles = {});
 // The same, laid out single-line whenever it fits its width: for texts of the store in rows and
-// tiles that repeat down a list, which usually fit and must still wrap when they do not.
+// tiles that repeat down a list, which usually fit and must still wrap when they do not. A word
+// wider than the whole width breaks where the width ends.
 Gtk::Label& fittingText(const Glib::ustring& content, Styles styles = {});
 // A text that always has room for itself on one line (a title, a badge, a number, a word from a
 // fixed set), laid out single-line: a wrapping label is measured at several widths, which costs
 // most of a frame's layout.
 Gtk::Label& line(const Glib::ustring& content, Styles styles = {});
+// The same, always as wide as it is in `markedWeight`, which a style class gives it at times (a
+// selected row's title): marking it moves nothing.
+Gtk::Label& steadyLine(const Glib::ustring& content, int markedWeight, Styles styles = {});
 
 // A symbol image from the app's icon set, sized like the text around it unless told.
 Gtk::Image& symbol(std::string_view symbolName, Styles styles = {}, int pixelSize = 0);
@@ -47,12 +51,5 @@ Gtk::Widget& shape(Styles styles);
 // An empty view that takes the free width of its row, or the free height of its column.
 Gtk::Widget& spacer();
 Gtk::Widget& verticalSpacer();
-
-// The label of a version: "v" directly followed by the version.
-Glib::ustring versionText(const Glib::ustring& version);
-
-// Colours a status text: green when it is exactly "Active", else gold. A widget already in the
-// right colour is left as it is, so a row shown again restyles nothing.
-void setStatusStyle(Gtk::Widget& widget, std::string_view status);
 
 }  // namespace velmora::views

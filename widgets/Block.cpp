@@ -1,4 +1,4 @@
-#include "screens/Block.h"
+#include "widgets/Block.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "screens/RowHeights.h"
+#include "widgets/RowHeights.h"
 
 #include <algorithm>
 

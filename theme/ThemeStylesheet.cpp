@@ -1,12 +1,12 @@
-#include "screens/ThemeStylesheet.h"
+#include "theme/ThemeStylesheet.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "screens/TextStyles.h"
-#include "screens/Theme.h"
-#include "screens/ThemeMetrics.h"
+#include "theme/Colours.h"
+#include "theme/TextStyles.h"
+#include "theme/ThemeMetrics.h"
 
 namespace velmora::theme {
 namespace {
@@ -24,6 +24,7 @@ struct Length {
 // The lengths the stylesheet names.
 constexpr Length lengths[] = {
     {"divider-thickness", dividerThickness},
+    {"control-border-width", controlBorderWidth},
     {"screen-padding", screenPadding},
     {"sidebar-padding", sidebar.padding},
     {"brand-padding-bottom", sidebar.brandPaddingBottom},
@@ -64,26 +65,34 @@ std::string channel(float fraction) {
 }
 
 std::string colourDefinitions() {
-  const std::pair<const char*, const Gdk::RGBA&> colours[] = {
-      {"vm_gold", gold()},
-      {"vm_panel", panel()},
-      {"vm_sidebar", sidebarBackground()},
-      {"vm_green", standardGreen()},
-      {"vm_secondary", secondaryForeground()},
-      {"vm_unselected", unselectedRow()},
-      {"vm_divider", divider()},
-      {"vm_topbar", topBarBackground()},
-      {"vm_logo", logoFill()},
-      {"vm_badge", badgeFill()},
-      {"vm_tile_stroke", tileStroke()},
-      {"vm_focus", focusRingColour()},
+  const std::pair<const char*, Colour> definitions[] = {
+      {"vm_gold", colours::gold},
+      {"vm_panel", colours::panel},
+      {"vm_sidebar", colours::sidebarBackground},
+      {"vm_green", colours::standardGreen},
+      {"vm_secondary", colours::secondaryForeground},
+      {"vm_unselected", colours::unselectedRow},
+      {"vm_divider", colours::divider},
+      {"vm_topbar", colours::topBarBackground},
+      {"vm_logo", colours::logoFill},
+      {"vm_badge", colours::badgeFill},
+      {"vm_tile_stroke", colours::tileStroke},
+      {"vm_focus", colours::focusRing},
+      {"vm_control_foreground", colours::controlForeground},
+      {"vm_button", colours::buttonFill},
+      {"vm_button_hover", colours::buttonHoverFill},
+      {"vm_button_pressed", colours::buttonPressedFill},
+      {"vm_button_border", colours::buttonBorder},
+      {"vm_scroll_slider", colours::scrollSlider},
+      {"vm_selection", colours::textSelection},
+      {"vm_placeholder", colours::placeholderText},
   };
   std::string out;
-  for (const auto& [name, colour] : colours) {
+  for (const auto& [name, colour] : definitions) {
     // Whole channel levels, rounded to the nearest: a fraction would be cut down by the renderer.
-    out += std::string("@define-color ") + name + " rgba(" + channel(colour.get_red()) + ", " +
-           channel(colour.get_green()) + ", " + channel(colour.get_blue()) + ", " +
-           cssNumber(colour.get_alpha()) + ");\n";
+    out += std::string("@define-color ") + name + " rgba(" + channel(colour.red) + ", " +
+           channel(colour.green) + ", " + channel(colour.blue) + ", " + cssNumber(colour.alpha) +
+           ");\n";
   }
   return out;
 }

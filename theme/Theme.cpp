@@ -1,4 +1,4 @@
-#include "screens/Theme.h"
+#include "theme/Theme.h"
 
 #include <giomm/resource.h>
 #include <gtkmm/cssprovider.h>
@@ -6,7 +6,7 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
-#include "screens/ThemeStylesheet.h"
+#include "theme/ThemeStylesheet.h"
 
 // Generated with the stylesheet and icons.
 extern "C" void velmora_register_resource();
@@ -14,14 +14,10 @@ extern "C" void velmora_register_resource();
 namespace velmora::theme {
 namespace {
 
-Gdk::RGBA rgba(float red, float green, float blue, float alpha = 1) {
-  Gdk::RGBA colour;
-  colour.set_rgba(red, green, blue, alpha);
-  return colour;
-}
-
-Gdk::RGBA withOpacity(const Gdk::RGBA& colour, float alpha) {
-  return rgba(colour.get_red(), colour.get_green(), colour.get_blue(), alpha);
+Gdk::RGBA rgba(const Colour& colour) {
+  Gdk::RGBA made;
+  made.set_rgba(colour.red, colour.green, colour.blue, colour.alpha);
+  return made;
 }
 
 constexpr const char* resourcePath = "/app/velmora/Velmora";
@@ -41,64 +37,104 @@ void load(Gtk::CssProvider& provider, Gtk::Settings& settings) {
 
 }  // namespace
 
-// Function-local statics: initialised once, thread-safely, on first use.
+// Function-local statics: made once, thread-safely, on first use.
 const Gdk::RGBA& gold() {
-  static const Gdk::RGBA colour = rgba(0.96f, 0.72f, 0.18f);
+  static const Gdk::RGBA colour = rgba(colours::gold);
   return colour;
 }
 
 const Gdk::RGBA& panel() {
-  static const Gdk::RGBA colour = rgba(0.055f, 0.065f, 0.075f);
+  static const Gdk::RGBA colour = rgba(colours::panel);
   return colour;
 }
 
 const Gdk::RGBA& sidebarBackground() {
-  static const Gdk::RGBA colour = rgba(0.025f, 0.03f, 0.035f);
+  static const Gdk::RGBA colour = rgba(colours::sidebarBackground);
   return colour;
 }
 
 const Gdk::RGBA& standardGreen() {
-  static const Gdk::RGBA colour = rgba(48 / 255.0f, 209 / 255.0f, 88 / 255.0f);
+  static const Gdk::RGBA colour = rgba(colours::standardGreen);
   return colour;
 }
 
 const Gdk::RGBA& secondaryForeground() {
-  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.55f);
+  static const Gdk::RGBA colour = rgba(colours::secondaryForeground);
   return colour;
 }
 
 const Gdk::RGBA& unselectedRow() {
-  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.82f);
+  static const Gdk::RGBA colour = rgba(colours::unselectedRow);
   return colour;
 }
 
 const Gdk::RGBA& divider() {
-  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.08f);
+  static const Gdk::RGBA colour = rgba(colours::divider);
   return colour;
 }
 
 const Gdk::RGBA& topBarBackground() {
-  static const Gdk::RGBA colour = rgba(0, 0, 0, 0.92f);
+  static const Gdk::RGBA colour = rgba(colours::topBarBackground);
   return colour;
 }
 
 const Gdk::RGBA& logoFill() {
-  static const Gdk::RGBA colour = withOpacity(gold(), 0.14f);
+  static const Gdk::RGBA colour = rgba(colours::logoFill);
   return colour;
 }
 
 const Gdk::RGBA& badgeFill() {
-  static const Gdk::RGBA colour = withOpacity(gold(), 0.16f);
+  static const Gdk::RGBA colour = rgba(colours::badgeFill);
   return colour;
 }
 
 const Gdk::RGBA& tileStroke() {
-  static const Gdk::RGBA colour = rgba(1, 1, 1, 0.06f);
+  static const Gdk::RGBA colour = rgba(colours::tileStroke);
   return colour;
 }
 
 const Gdk::RGBA& focusRingColour() {
-  static const Gdk::RGBA colour = withOpacity(gold(), 0.9f);
+  static const Gdk::RGBA colour = rgba(colours::focusRing);
+  return colour;
+}
+
+const Gdk::RGBA& controlForeground() {
+  static const Gdk::RGBA colour = rgba(colours::controlForeground);
+  return colour;
+}
+
+const Gdk::RGBA& buttonFill() {
+  static const Gdk::RGBA colour = rgba(colours::buttonFill);
+  return colour;
+}
+
+const Gdk::RGBA& buttonHoverFill() {
+  static const Gdk::RGBA colour = rgba(colours::buttonHoverFill);
+  return colour;
+}
+
+const Gdk::RGBA& buttonPressedFill() {
+  static const Gdk::RGBA colour = rgba(colours::buttonPressedFill);
+  return colour;
+}
+
+const Gdk::RGBA& buttonBorder() {
+  static const Gdk::RGBA colour = rgba(colours::buttonBorder);
+  return colour;
+}
+
+const Gdk::RGBA& scrollSlider() {
+  static const Gdk::RGBA colour = rgba(colours::scrollSlider);
+  return colour;
+}
+
+const Gdk::RGBA& textSelection() {
+  static const Gdk::RGBA colour = rgba(colours::textSelection);
+  return colour;
+}
+
+const Gdk::RGBA& placeholderText() {
+  static const Gdk::RGBA colour = rgba(colours::placeholderText);
   return colour;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtkmm/label.h>
 
-#include "screens/ItemBox.h"
+#include "widgets/ItemBox.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "screens/LazyList.h"
+#include "widgets/LazyList.h"
 
 #include <gtkmm/adjustment.h>
 #include <gtkmm/eventcontrollerfocus.h>
@@ -92,6 +92,13 @@ void LazyList::setCount(std::size_t count, const Moves& moves) {
   // A hidden list is not laid out: let go of its cells now.
   if (count_ == 0) showRowsInView(false);
   startMeasuring();
+  queue_resize();
+}
+
+void LazyList::setLayout(const Layout& layout) {
+  layout_ = layout;
+  // Columns and row heights hold for one layout: the next allocation finds them again.
+  width_ = 0;
   queue_resize();
 }
 

@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "screens/TextStyles.h"
-#include "screens/ThemeMetrics.h"
+#include "theme/Colours.h"
+#include "theme/TextStyles.h"
+#include "theme/ThemeMetrics.h"
 
 namespace velmora::theme {
 
@@ -28,6 +29,19 @@ const Gdk::RGBA& badgeFill();
 const Gdk::RGBA& tileStroke();
 // Where the keyboard focus is.
 const Gdk::RGBA& focusRingColour();
+
+// The platform's controls as its dark appearance draws them (GNOME's): the app draws them itself,
+// so that no GTK theme changes them. The text and symbols of buttons and window controls, a
+// button's fill at rest, under the pointer and pressed, and its border; the scroll bars' slider;
+// selected text, and the placeholder of an empty field.
+const Gdk::RGBA& controlForeground();
+const Gdk::RGBA& buttonFill();
+const Gdk::RGBA& buttonHoverFill();
+const Gdk::RGBA& buttonPressedFill();
+const Gdk::RGBA& buttonBorder();
+const Gdk::RGBA& scrollSlider();
+const Gdk::RGBA& textSelection();
+const Gdk::RGBA& placeholderText();
 
 // Loads the stylesheet and the icon set for the whole display and asks for the dark appearance.
 // The stylesheet follows the desktop's text size, now and whenever it changes. Installing again

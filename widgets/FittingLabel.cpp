@@ -1,4 +1,4 @@
-#include "screens/FittingLabel.h"
+#include "widgets/FittingLabel.h"
 
 #include <algorithm>
 
