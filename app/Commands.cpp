@@ -15,9 +15,7 @@ std::vector<Command> makeCommands() {
       // GTK's own: every window has it.
       {"window.close", "<Control>w", _("Close the window"), Group::window},
       {"app.quit", "<Control>q", _("Quit"), Group::window},
-      // GTK's own, once the window has a shortcuts window.
-      {"win.show-help-overlay", "<Control>question", _("Show the keyboard shortcuts"),
-       Group::window},
+      {"win.show-shortcuts", "<Control>question", _("Show the keyboard shortcuts"), Group::window},
       {"win.search", "<Control>f", _("Search applications"), Group::moving},
       {"win.next-region", "F6", _("Move to the next part of the window"), Group::moving},
       {"win.previous-region", "<Shift>F6", _("Move to the previous part of the window"),

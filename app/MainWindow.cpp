@@ -21,6 +21,25 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   installCommands();
 }
 
+MainWindow::~MainWindow() {
+  if (shortcuts_) {
+    g_signal_handler_disconnect(shortcuts_, shortcutsGone_);
+    gtk_window_destroy(shortcuts_);
+  }
+}
+
+void MainWindow::showShortcuts() {
+  if (!shortcuts_) {
+    shortcuts_ = GTK_WINDOW(buildShortcutsWindow());
+    gtk_window_set_transient_for(shortcuts_, GTK_WINDOW(gobj()));
+    gtk_window_set_destroy_with_parent(shortcuts_, true);
+    shortcutsGone_ = g_signal_connect_swapped(
+        shortcuts_, "destroy",
+        G_CALLBACK(+[](MainWindow* window) { window->shortcuts_ = nullptr; }), this);
+  }
+  gtk_window_present(shortcuts_);
+}
+
 void MainWindow::installCommands() {
   add_action_with_parameter(
       "show-section", Glib::VARIANT_TYPE_STRING, [this](const Glib::VariantBase& parameter) {
@@ -31,7 +50,7 @@ void MainWindow::installCommands() {
   add_action("search", [this] { root_.searchField().grab_focus(); });
   add_action("next-region", [this] { root_.moveToRegion(1); });
   add_action("previous-region", [this] { root_.moveToRegion(-1); });
-  gtk_application_window_set_help_overlay(gobj(), buildShortcutsWindow());
+  add_action("show-shortcuts", [this] { showShortcuts(); });
 
   // Their keys, caught on the way down, so no focused widget can keep them, and working in any
   // window, whether or not an application holds it.

@@ -55,8 +55,8 @@ GtkShortcutsWindow* buildShortcutsWindow() {
   gtk_window_set_title(GTK_WINDOW(window), _("Keyboard Shortcuts"));
   nameSearchButton(GTK_WIDGET(window));
   if (GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(window))) nameSearchButton(titleBar);
-  // The builder's reference goes with it; GTK holds every window until it is destroyed, which the
-  // window it belongs to does as it goes.
+  // The builder's reference goes with it: GTK holds every window until it is destroyed, as
+  // closing it does.
   g_object_unref(builder);
   return window;
 }

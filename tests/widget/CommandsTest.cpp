@@ -1,3 +1,5 @@
+#include <gtk/gtk.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +66,47 @@ TEST_F(CommandsTest, EveryKeyHasItsActionAndIsInTheManual) {
       g_free(label);
     }
   }
+}
+
+// The Keyboard Shortcuts windows open now, over any main window.
+std::vector<GtkWindow*> shortcutsWindows() {
+  std::vector<GtkWindow*> found;
+  for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+    if (GTK_IS_SHORTCUTS_WINDOW(window->gobj())) found.push_back(window->gobj());
+  }
+  return found;
+}
+
+// A window that is never asked for its shortcuts builds no window for them; Ctrl+? builds one
+// over the window it was pressed in, and closing it lets it go, so the next Ctrl+? builds another.
+TEST_F(CommandsTest, CtrlQuestionMarkBuildsTheShortcutsWindowAndClosingItLetsItGo) {
+  EXPECT_EQ(shortcutsWindows().size(), 0u) << "built before it was asked for";
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    // The test display has no window manager to give the keyboard back once a window closes.
+    person.focus(*window);
+    person.press("question", true);
+    const auto open = shortcutsWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(open[0])));
+    EXPECT_EQ(gtk_window_get_transient_for(open[0]), GTK_WINDOW(window->gobj()));
+    // Asked again while it is open, the same window comes forward.
+    person.press("question", true);
+    EXPECT_EQ(shortcutsWindows(), open);
+    person.press("Escape");
+    settle();
+    EXPECT_EQ(shortcutsWindows().size(), 0u) << "closing it left it alive";
+  }
+}
+
+// An open shortcuts window goes with the window it belongs to.
+TEST_F(CommandsTest, TheShortcutsWindowGoesWithItsWindow) {
+  person.press("question", true);
+  ASSERT_EQ(shortcutsWindows().size(), 1u);
+  delete window;
+  window = nullptr;
+  settle();
+  EXPECT_EQ(shortcutsWindows().size(), 0u);
 }
 
 }  // namespace
