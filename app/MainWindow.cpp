@@ -18,6 +18,7 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   noTitleBar.set_visible(false);
   set_titlebar(noTitleBar);
   set_child(root_);
+  root_.focusEachRowOnce();
   installCommands();
 }
 

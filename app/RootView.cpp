@@ -53,11 +53,11 @@ void RootView::showFocusRings() {
 }
 
 void RootView::openFromKeyboard(Section section) {
-  // The row takes the keyboard first, so a screen reader says its name, then that it has become
-  // the current section.
+  // Selected before it takes the keyboard, so a screen reader says the row's name and that it is
+  // the current section once, as it reads the row.
+  select(section);
   sidebarRow(section).grab_focus();
   showFocusRings();
-  select(section);
 }
 
 bool RootView::focusRegion(std::size_t region) {

@@ -26,6 +26,13 @@ class RootView : public Gtk::Box {
   Section selected() const { return selected_; }
   const Glib::ustring& search() const { return search_; }
 
+  // Gives each sidebar row the keyboard once, the Command row last, where the keyboard starts:
+  // GTK 4.8 tells a screen reader of a widget's changes only once the widget has first been
+  // focused, all at once after the focus, so a row chosen by its key before it ever had the
+  // keyboard would be said to be the current section twice. Called once the view is in its
+  // window, before the window shows.
+  void focusEachRowOnce();
+
   // What a click on a sidebar row does.
   void select(Section section);
   // What a section's key does: selects it and gives its row the keyboard, so a screen reader
@@ -59,6 +66,10 @@ class RootView : public Gtk::Box {
   void showFocusRings();
   bool focusRegion(std::size_t region);
   void showSelection();
+  // What a screen reader says of a sidebar row after its name; nothing if empty.
+  void describeRow(Section section, const Glib::ustring& description);
+  void rowLeft(Section section);
+  void describeAsCurrentOnceLeft(Section section);
   void showScreen();
   void searchChanged();
   std::optional<std::size_t> applicationsShown();

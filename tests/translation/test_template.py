@@ -21,6 +21,7 @@ LOCALISABLE = {
     "v%1",
     "Open Release",
     "Current section",
+    "%1 is now the current section",
     "No applications match",
     "%1 application matches",
     "Open another window",
