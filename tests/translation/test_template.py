@@ -41,6 +41,7 @@ LOCALISABLE = {
     "Lists",
     "Keyboard Shortcuts",
     "Search shortcuts",
+    "%1: %2",
     "Native",
     "External analytics: Off\nThird-party application SDKs: None\nCloud sync: Off\n"
     "Browser shell/WebView: None\nReal telemetry: connect trusted sources only",
