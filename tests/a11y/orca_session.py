@@ -25,9 +25,6 @@ TIMEOUT = 30
 # How long Orca's log stays still once Orca has done with a step. Orca writes many lines for
 # each event it handles, never pausing this long in between.
 QUIET = 0.6
-# How long a step waits for Orca's first phrase before it counts as one Orca says nothing of: a
-# window that closes hands the keyboard back only once the window manager has moved it.
-FIRST_PHRASE = 3.0
 # Big enough for the window at its minimum size and the window manager's frame.
 SCREEN = "1400x900x24"
 
@@ -70,6 +67,7 @@ class OrcaSession:
         self.log = os.path.join(self.root, "orca.log")
         self.processes = []
         self.app = None
+        self.orca = None
         self.env = self._private_environment()
 
     # The session
@@ -91,9 +89,12 @@ class OrcaSession:
 
     def close(self):
         self.stop_app()
-        # The last started first: Orca before the buses it talks over, the X server last.
+        # The last started first: Orca before the buses it talks over, the X server last. Orca
+        # takes seconds to wind up and leaves nothing behind it but its log, so it is killed.
         for process in reversed(self.processes):
-            if process.poll() is None:
+            if process.poll() is None and process is self.orca:
+                process.kill()
+            elif process.poll() is None:
                 process.terminate()
             try:
                 process.wait(timeout=TIMEOUT)
@@ -164,7 +165,7 @@ class OrcaSession:
         os.makedirs(settings)
         with open(os.path.join(settings, "orca-customizations.py"), "w") as file:
             file.write(CUSTOMIZATIONS)
-        self._spawn(["orca", "--debug-file=" + self.log, "--user-prefs=" + settings])
+        self.orca = self._spawn(["orca", "--debug-file=" + self.log, "--user-prefs=" + settings])
         # Orca listens for the desktop's events once it has started its registry.
         _wait(lambda: "ORCA: Starting registry" in self._read(0), "Orca to start")
         self._settle()
@@ -239,25 +240,26 @@ class OrcaSession:
 
     # Steps
 
-    def speak_after(self, *keys, wait=0.0, first_phrase=FIRST_PHRASE):
+    def speak_after(self, *keys, wait=0.0, silent=False):
         """Presses each of `keys` in turn (xdotool names, "ctrl+1", "shift+Tab") and returns
-        the phrases Orca says from the first key until the step is over. `wait` keeps the step
-        open at least that long after the last key, for what the app says after a pause; a step
-        that Orca says nothing of ends `first_phrase` seconds after the keys."""
+        the phrases Orca says from the first key until the step is over: once Orca has said
+        something, and its log has been quiet a moment since. `wait` keeps the step open at least
+        that long after the last key, for what the app says after a pause. A step that may say
+        nothing is `silent`: it ends once Orca has handled its keys."""
         start = self._size()
         for key in keys:
             self._xdotool("key", "--clearmodifiers", key)
-        self._finish_step(start, sum(len(key.split("+")) for key in keys), wait, first_phrase)
+        self._finish_step(start, sum(len(key.split("+")) for key in keys), wait, silent)
         return self.phrases(self._read(start))
 
-    def speak_after_typing(self, text, wait=0.0, first_phrase=FIRST_PHRASE):
+    def speak_after_typing(self, text, wait=0.0, silent=False):
         """Types `text` into whatever has the keyboard and returns what Orca says."""
         start = self._size()
         self._xdotool("type", "--delay", "50", text)
-        self._finish_step(start, len(text), wait, first_phrase)
+        self._finish_step(start, len(text), wait, silent)
         return self.phrases(self._read(start))
 
-    def _finish_step(self, start, releases, wait, first_phrase):
+    def _finish_step(self, start, releases, wait, silent):
         pressed = time.monotonic()
         # Orca logs each key it has handled; a key it missed while busy is no reason to fail
         # here, so this wait gives up quietly.
@@ -266,10 +268,10 @@ class OrcaSession:
                   "Orca to handle the keys", timeout=5)
         except AssertionError:
             pass
-        try:
-            _wait(lambda: self.phrases(self._read(start)), "a phrase", timeout=first_phrase)
-        except AssertionError:
-            pass
+        if not silent:
+            # However long a busy machine keeps Orca or the app: a window that closes hands the
+            # keyboard back only once the window manager has moved it.
+            _wait(lambda: self.phrases(self._read(start)), "Orca to say something")
         remaining = wait - (time.monotonic() - pressed)
         if remaining > 0:
             time.sleep(remaining)

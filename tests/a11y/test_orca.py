@@ -1,5 +1,5 @@
-"""What Orca says as a keyboard user moves through the app: the sections, each screen's blocks
-and the search's results."""
+"""What Orca says as a keyboard user moves through the app: the sections, each screen's blocks,
+the search's results and the Keyboard Shortcuts window."""
 
 import unittest
 
@@ -19,28 +19,25 @@ class OrcaTest(unittest.TestCase):
     def say(self, *keys, **options):
         return self.orca.speak_after(*keys, **options)
 
-    def test_moving_in_the_sidebar_says_each_section_and_whether_it_is_current(self):
+    def test_the_sidebar_says_each_section_and_which_one_is_current(self):
         self.assertEqual(self.say("Tab"), ["Applications push button."])
         self.assertEqual(self.say("shift+Tab"), ["Command push button.", "Current section."])
-
-    def test_choosing_a_section_says_it_is_now_current(self):
         self.say("Tab")
-        self.assertEqual(self.say("Return"), ["Current section"])
-        # Command is no longer the current one.
-        self.assertEqual(self.say("shift+Tab"), ["Command push button."])
-
-    def test_a_section_key_takes_the_keyboard_to_its_row(self):
-        spoken = self.say("ctrl+5")
-        self.assertEqual(spoken[:2], ["Releases push button.", "Current section."])
-        # GTK 4.8 sends the row's description again when its row is first focused.
-        self.assertLessEqual(set(spoken[2:]), {"Current section"})
-
-    def test_where_am_i_finds_the_current_section_again(self):
-        self.say("Tab")
-        self.say("Return")
+        # Choosing a row says which section it shows now, and where-am-I still finds it.
+        self.assertEqual(self.say("Return"), ["Applications is now the current section"])
         spoken = self.say("KP_Enter")
         self.assertEqual(spoken[0], "Applications push button.")
-        self.assertIn("Current section.", spoken)
+        self.assertIn("Applications is now the current section.", spoken)
+        # Command is no longer the current one; coming back, the chosen row is.
+        self.assertEqual(self.say("shift+Tab"), ["Command push button."])
+        self.assertEqual(self.say("Tab"), ["Applications push button.", "Current section."])
+        self.assertIn("Current section.", self.say("KP_Enter"))
+
+    def test_a_section_key_takes_the_keyboard_to_its_row_and_says_it_once(self):
+        # Each row the first time it is focused, and a row already met.
+        for key, row in [("ctrl+5", "Releases"), ("ctrl+3", "Revenue"), ("ctrl+5", "Releases")]:
+            with self.subTest(key):
+                self.assertEqual(self.say(key), [f"{row} push button.", "Current section."])
 
     def test_each_screen_reads_its_first_block_with_its_texts(self):
         # The section's key, then F6 to the top bar and again to the content: the block's name,
@@ -56,18 +53,15 @@ class OrcaTest(unittest.TestCase):
         ]
         for key, name, texts in cases:
             with self.subTest(key):
-                self.say(key)
-                self.assertEqual(self.say("F6"), ["Search applications text."])
-                spoken = self.say("F6")
-                self.assertEqual(spoken[-2], name)
+                spoken = self.say(key, "F6", "F6")
+                self.assertEqual(spoken[-2], name, spoken)
                 self.assertTrue(spoken[-1].startswith(texts), spoken[-1])
+                # GTK names a widget that has no name of its own after its type.
                 self.assertFalse([p for p in spoken if "Gtk" in p], spoken)
 
     def test_every_command_block_is_one_stop_that_says_its_texts(self):
-        self.say("ctrl+1")
-        self.say("F6")
-        names = []
-        for _ in range(5):
+        names = [self.say("F6", "F6")[-2]]
+        for _ in range(4):
             spoken = self.say("Tab")
             names.append(spoken[0])
         self.assertEqual(names, ["Tracked Products panel.", "Verified Revenue panel.",
@@ -88,14 +82,23 @@ class OrcaTest(unittest.TestCase):
         for text, sentence in cases:
             with self.subTest(text):
                 # The new text replaces the old one; the count comes once, after the pause.
-                self.say("ctrl+a", first_phrase=0)
+                self.say("ctrl+a", silent=True)
                 spoken = self.orca.speak_after_typing(text, wait=1.0)
                 self.assertEqual([p for p in spoken if "match" in p], [sentence])
 
-    def test_the_shortcuts_window_opens_with_ctrl_question_mark(self):
+    def test_the_shortcuts_window_reads_each_key_and_gives_the_keyboard_back(self):
         spoken = self.say("ctrl+question")
-        self.assertIn("Keyboard Shortcuts", spoken)
-        self.assertEqual(self.say("Escape")[0], "Velmora")
+        self.assertEqual(spoken, ["Keyboard Shortcuts dialog", "Windows panel.",
+                                  "Open another window: Ctrl+N panel."])
+        # Before the first key, GTK's own search button, named.
+        spoken = self.say("shift+Tab")
+        self.assertEqual(spoken, ["Search shortcuts push button."])
+        self.say("Tab")
+        # The next group says its title as the keyboard enters it.
+        self.say("Tab", "Tab")
+        self.assertEqual(self.say("Tab"), ["Show the keyboard shortcuts: Ctrl+? panel."])
+        self.assertEqual(self.say("Tab"), ["Sections panel.", "Command: Ctrl+1 panel."])
+        self.assertEqual(self.say("Escape"), ["Command push button.", "Current section."])
 
 
 if __name__ == "__main__":
