@@ -20,6 +20,7 @@ import tempfile
 import time
 
 EXECUTABLE = os.environ.get("VELMORA_EXECUTABLE", "")
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
 # Generous, for a machine busy with the rest of the suite.
 TIMEOUT = 30
 # How long Orca's log stays still once Orca has done with a step. Orca writes many lines for
@@ -45,6 +46,16 @@ orca.settings.enableBraille = False
 # run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^{}\n]*\}$", re.MULTILINE | re.DOTALL)
 KEY_HANDLED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+
+
+def orca_python():
+    """The interpreter Orca's own launcher names, which has Orca's modules."""
+    launcher = shutil.which("orca")
+    if not launcher:
+        raise RuntimeError("orca is not installed")
+    with open(launcher, errors="replace") as file:
+        first = file.readline()
+    return first[2:].strip().split()[0] if first.startswith("#!") else "python3"
 
 
 def _wait(check, what, timeout=TIMEOUT):
@@ -165,9 +176,20 @@ class OrcaSession:
         os.makedirs(settings)
         with open(os.path.join(settings, "orca-customizations.py"), "w") as file:
             file.write(CUSTOMIZATIONS)
-        self.orca = self._spawn(["orca", "--debug-file=" + self.log, "--user-prefs=" + settings])
+        output = os.path.join(self.root, "orca-output")
+        with open(output, "w") as file:
+            self.orca = self._spawn([orca_python(), LAUNCHER, self.log, settings],
+                                    stdout=file, stderr=subprocess.STDOUT)
+
         # Orca listens for the desktop's events once it has started its registry.
-        _wait(lambda: "ORCA: Starting registry" in self._read(0), "Orca to start")
+        def started():
+            if self.orca.poll() is not None:
+                with open(output, errors="replace") as file:
+                    raise RuntimeError(f"Orca ended as it started ({self.orca.returncode}): "
+                                       + file.read()[-2000:])
+            return "ORCA: Starting registry" in self._read(0)
+
+        _wait(started, "Orca to start")
         self._settle()
 
     # The log
