@@ -1,7 +1,11 @@
 #include "app/MainWindow.h"
 
 #include <glib/gi18n.h>
-#include <gtkmm/shortcutcontroller.h>
+
+#include <sstream>
+
+#include "app/Commands.h"
+#include "app/ShortcutsWindow.h"
 
 namespace velmora {
 
@@ -14,20 +18,61 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   noTitleBar.set_visible(false);
   set_titlebar(noTitleBar);
   set_child(root_);
-  focusSearchOnCtrlF();
+  root_.focusEachRowOnce();
+  installCommands();
 }
 
-void MainWindow::focusSearchOnCtrlF() {
-  // Ctrl+F takes the keyboard to the search field from wherever it is, as in every GNOME app
-  // with one; the field keeps its text. Caught on the way down, so no focused widget can keep it.
-  auto shortcuts = Gtk::ShortcutController::create();
-  shortcuts->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
-  shortcuts->add_shortcut(Gtk::Shortcut::create(
-      Gtk::ShortcutTrigger::parse_string("<Control>f"),
-      Gtk::CallbackAction::create([this](Gtk::Widget&, const Glib::VariantBase&) {
-        return root_.searchField().grab_focus();
-      })));
-  add_controller(shortcuts);
+MainWindow::~MainWindow() {
+  if (shortcuts_) {
+    g_signal_handler_disconnect(shortcuts_, shortcutsGone_);
+    gtk_window_destroy(shortcuts_);
+  }
+}
+
+void MainWindow::showShortcuts() {
+  if (!shortcuts_) {
+    shortcuts_ = GTK_WINDOW(buildShortcutsWindow());
+    gtk_window_set_transient_for(shortcuts_, GTK_WINDOW(gobj()));
+    gtk_window_set_destroy_with_parent(shortcuts_, true);
+    shortcutsGone_ = g_signal_connect_swapped(
+        shortcuts_, "destroy",
+        G_CALLBACK(+[](MainWindow* window) { window->shortcuts_ = nullptr; }), this);
+  }
+  gtk_window_present(shortcuts_);
+}
+
+void MainWindow::installCommands() {
+  add_action_with_parameter(
+      "show-section", Glib::VARIANT_TYPE_STRING, [this](const Glib::VariantBase& parameter) {
+        const auto name = Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(parameter);
+        if (auto section = Section::fromRawValue(name.get().raw()))
+          root_.openFromKeyboard(*section);
+      });
+  add_action("search", [this] { root_.searchField().grab_focus(); });
+  add_action("next-region", [this] { root_.moveToRegion(1); });
+  add_action("previous-region", [this] { root_.moveToRegion(-1); });
+  add_action("show-shortcuts", [this] { showShortcuts(); });
+
+  // Their keys, caught on the way down, so no focused widget can keep them, and working in any
+  // window, whether or not an application holds it.
+  auto* shortcuts = gtk_shortcut_controller_new();
+  gtk_event_controller_set_propagation_phase(shortcuts, GTK_PHASE_CAPTURE);
+  for (const Command& command : commands()) {
+    if (!command.action.starts_with("win.")) continue;
+    char* name = nullptr;
+    GVariant* target = nullptr;
+    if (!g_action_parse_detailed_name(command.action.c_str(), &name, &target, nullptr)) continue;
+    std::istringstream words(command.accelerators);
+    for (std::string accelerator; words >> accelerator;) {
+      GtkShortcut* shortcut = gtk_shortcut_new(
+          gtk_shortcut_trigger_parse_string(accelerator.c_str()), gtk_named_action_new(name));
+      if (target) gtk_shortcut_set_arguments(shortcut, target);
+      gtk_shortcut_controller_add_shortcut(GTK_SHORTCUT_CONTROLLER(shortcuts), shortcut);
+    }
+    g_free(name);
+    if (target) g_variant_unref(target);
+  }
+  gtk_widget_add_controller(GTK_WIDGET(gobj()), shortcuts);
 }
 
 }  // namespace velmora

@@ -11,11 +11,22 @@ namespace velmora {
 class MainWindow : public Gtk::ApplicationWindow {
  public:
   explicit MainWindow(VelmoraStore& store);
+  ~MainWindow() override;
+
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   RootView& rootView() { return root_; }
 
  private:
-  void focusSearchOnCtrlF();
+  // The window's own commands; the application gives them their keys.
+  void installCommands();
+  // Shows the Keyboard Shortcuts window, building it first if it is not open: a window that is
+  // never asked for costs nothing, and a closed one is let go.
+  void showShortcuts();
+
+  GtkWindow* shortcuts_ = nullptr;
+  gulong shortcutsGone_ = 0;
 
   RootView root_;
 };

@@ -1,6 +1,8 @@
 #include "app/RootView.h"
 
 #include <gtkmm/gestureclick.h>
+#include <gtkmm/scrollbar.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
@@ -46,6 +48,48 @@ void RootView::hideFocusRingsOnClick() {
     if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) window->set_focus_visible(false);
   });
   add_controller(press);
+}
+
+void RootView::showFocusRings() {
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) window->set_focus_visible(true);
+}
+
+void RootView::openFromKeyboard(Section section) {
+  // Selected before it takes the keyboard, so a screen reader says the row's name and that it is
+  // the current section once, as it reads the row.
+  select(section);
+  sidebarRow(section).grab_focus();
+  showFocusRings();
+}
+
+bool RootView::focusRegion(std::size_t region) {
+  switch (region) {
+    case 0:
+      return sidebarRow(selected_).grab_focus();
+    case 1:
+      return searchField_->grab_focus();
+    default:
+      return content_->child_focus(Gtk::DirectionType::TAB_FORWARD);
+  }
+}
+
+void RootView::moveToRegion(int step) {
+  const std::array<Gtk::Widget*, 3> regions = {sidebar_, topBar_, content_};
+  const auto count = static_cast<int>(regions.size());
+  int current = step > 0 ? -1 : count;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) {
+    if (Gtk::Widget* focus = window->get_focus()) {
+      for (int i = 0; i < count; ++i) {
+        if (focus == regions[i] || focus->is_ancestor(*regions[i])) current = i;
+      }
+    }
+  }
+  // A part with nothing to focus, such as a screen still empty, is passed over.
+  for (int tries = 1; tries <= count; ++tries) {
+    const int next = ((current + step * tries) % count + count) % count;
+    if (focusRegion(static_cast<std::size_t>(next))) break;
+  }
+  showFocusRings();
 }
 
 void RootView::select(Section section) {

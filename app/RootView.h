@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/ScreenHost.h"
+#include "app/SearchAnnouncer.h"
 #include "app/Section.h"
 #include "base/Observable.h"
 #include "model/VelmoraStore.h"
@@ -26,8 +27,22 @@ class RootView : public Gtk::Box {
   Section selected() const { return selected_; }
   const Glib::ustring& search() const { return search_.get(); }
 
+  // Gives each sidebar row the keyboard once, the Command row last, where the keyboard starts:
+  // GTK 4.8 tells a screen reader of a widget's changes only once the widget has first been
+  // focused, all at once after the focus, so a row chosen by its key before it ever had the
+  // keyboard would be said to be the current section twice. Called once the view is in its
+  // window, before the window shows.
+  void focusEachRowOnce();
+
   // What a click on a sidebar row does.
   void select(Section section);
+  // What a section's key does: selects it and gives its row the keyboard, so a screen reader
+  // says which section is now shown.
+  void openFromKeyboard(Section section);
+  // Moves the keyboard to the next (1) or previous (-1) part of the window, in the order sidebar,
+  // top bar, content, round again: to the current section's row, the search field or the
+  // screen's first control.
+  void moveToRegion(int step);
 
   // The parts a person looks at and acts on.
   Gtk::Button& sidebarRow(Section section) { return *rows_[section.value()]; }
@@ -49,8 +64,15 @@ class RootView : public Gtk::Box {
   Gtk::Widget& content();
 
   void hideFocusRingsOnClick();
+  void showFocusRings();
+  bool focusRegion(std::size_t region);
   void showSelection();
+  // What a screen reader says of a sidebar row after its name; nothing if empty.
+  void describeRow(Section section, const Glib::ustring& description);
+  void rowLeft(Section section);
+  void describeAsCurrentOnceLeft(Section section);
   void searchChanged();
+  std::optional<std::size_t> applicationsShown();
 
   VelmoraStore& store_;
   Section selected_ = Section::command;
@@ -66,6 +88,7 @@ class RootView : public Gtk::Box {
   Gtk::Widget* topBar_ = nullptr;
   Gtk::Box* content_ = nullptr;
   std::optional<ScreenHost> host_;
+  std::optional<SearchAnnouncer> announcer_;
 };
 
 }  // namespace velmora

@@ -1,4 +1,7 @@
 #include <glib/gi18n.h>
+#include <glibmm/main.h>
+#include <gtkmm/eventcontrollerfocus.h>
+#include <gtkmm/window.h>
 
 #include "app/RootView.h"
 #include "theme/Theme.h"
@@ -62,6 +65,15 @@ Gtk::Button& RootView::sectionRow(Section section) {
   gtk_accessible_update_property(GTK_ACCESSIBLE(button.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                  std::string(section.rawValue()).c_str(), -1);
   button.signal_clicked().connect([this, section] { select(section); });
+  // What was said as the row was chosen is said once: the row the keyboard comes back to is the
+  // current section. Said once the keyboard has moved on, so a screen reader hears of it only
+  // after it has left the row. The window losing the keyboard for a moment, as it does while a
+  // screen reader reads where the person is, is no leaving.
+  auto leaving = Gtk::EventControllerFocus::create();
+  // Bound to the view, so a view that goes first takes the call with it: a window going away
+  // takes the keyboard from its row as it goes.
+  leaving->signal_leave().connect(sigc::bind(sigc::mem_fun(*this, &RootView::rowLeft), section));
+  button.add_controller(leaving);
   rows_[section.value()] = &button;
   rowTitles_[section.value()] = &title;
   return button;
@@ -73,13 +85,52 @@ void RootView::showSelection() {
     const bool isSelected = section == selected_;
     views::setStyle(row, "vm-selected", isSelected);
     views::setStyle(*rowTitles_[section.value()], "vm-semibold", isSelected);
-    // What a screen reader says of the highlight.
+    // What a screen reader says of the highlight. Orca 43 reads no selected state on a button,
+    // but reads its description when the row takes the keyboard and when a person asks where
+    // they are, and speaks it when it changes on the row that has the keyboard: a row chosen
+    // where it has the keyboard says which section it shows now.
     gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED,
                                 isSelected, -1);
+    if (!isSelected) {
+      describeRow(section, {});
+    } else if (row.has_focus()) {
+      // Translators: said by a screen reader as a sidebar row is chosen; %1 is the section's
+      // title.
+      describeRow(section, Glib::ustring::compose(_("%1 is now the current section"),
+                                                  views::ustring(section.rawValue())));
+    } else {
+      describeRow(section, _("Current section"));
+    }
   }
   title_->set_text(views::ustring(selected_.rawValue()));
   // Translators: the path under the top bar's title; %1 is the section's title.
   path_->set_text(Glib::ustring::compose(_("Velmora / %1"), views::ustring(selected_.rawValue())));
+}
+
+void RootView::rowLeft(Section section) {
+  Glib::signal_idle().connect_once(
+      sigc::bind(sigc::mem_fun(*this, &RootView::describeAsCurrentOnceLeft), section));
+}
+
+void RootView::describeAsCurrentOnceLeft(Section section) {
+  auto* window = dynamic_cast<Gtk::Window*>(get_root());
+  if (section == selected_ && window && window->get_focus() != rows_[section.value()]) {
+    describeRow(section, _("Current section"));
+  }
+}
+
+void RootView::focusEachRowOnce() {
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) (*row)->grab_focus();
+}
+
+void RootView::describeRow(Section section, const Glib::ustring& description) {
+  GtkAccessible* row = GTK_ACCESSIBLE(rows_[section.value()]->gobj());
+  if (description.empty()) {
+    gtk_accessible_reset_property(row, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
+  } else {
+    gtk_accessible_update_property(row, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, description.c_str(),
+                                   -1);
+  }
 }
 
 }  // namespace velmora

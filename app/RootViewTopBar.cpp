@@ -4,6 +4,7 @@
 
 #include "app/RootView.h"
 #include "theme/Theme.h"
+#include "widgets/LazyList.h"
 #include "widgets/OneLineEntry.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
@@ -64,6 +65,7 @@ Gtk::Widget& RootView::searchBox() {
   gtk_accessible_update_property(GTK_ACCESSIBLE(searchField_->gobj()),
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Search applications"), -1);
   searchField_->signal_changed().connect(sigc::mem_fun(*this, &RootView::searchChanged));
+  announcer_.emplace(*searchField_, [this] { return applicationsShown(); });
 
   auto& box = views::hstack(0, {searchField_});
   box.add_css_class("vm-search");
@@ -71,6 +73,13 @@ Gtk::Widget& RootView::searchBox() {
   auto& frame = WidthFrame::fixed(box, theme::topBar.searchWidth);
   frame.set_valign(Gtk::Align::CENTER);
   return frame;
+}
+
+std::optional<std::size_t> RootView::applicationsShown() {
+  // Only the Applications screen shows what the search finds.
+  if (selected_ != Section::apps) return std::nullopt;
+  if (LazyList* grid = host_->current().list()) return grid->count();
+  return std::nullopt;
 }
 
 }  // namespace velmora

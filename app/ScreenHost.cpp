@@ -57,6 +57,7 @@ void ScreenHost::show(Section section) {
   Kept& next = kept_[section.value()];
   if (!next.screen) {
     next.screen = &buildScreen(section, store_, search_, title_);
+    next.screen->nameAfter(title_);
     next.readAt = changes_;
     next.screen->content().set_visible(false);
     area_.append(next.screen->content());

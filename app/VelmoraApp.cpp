@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string_view>
 
+#include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "app/RunningInstance.h"
 #include "app/Startup.h"
@@ -15,15 +17,14 @@
 namespace velmora {
 namespace {
 
-// One of the platform's standard commands. An action of GTK's own (every window has
-// "window.close") has no handler here: the app only gives it its key.
-struct Command {
-  std::string_view action;
-  const char* accelerator;
+// The app's own commands; the window's, and GTK's own (every window has "window.close"), have
+// their handlers elsewhere and take their keys from the same table.
+constexpr std::string_view windowScope = "win.";
+
+struct AppCommand {
+  std::string_view name;
   void (VelmoraApp::*activate)();
 };
-
-constexpr std::string_view appScope = "app.";
 
 constexpr const char* appId = "app.velmora.Velmora";
 
@@ -56,17 +57,20 @@ void VelmoraApp::on_startup() {
 }
 
 void VelmoraApp::installCommands() {
-  static constexpr Command commands[] = {
-      {"app.new-window", "<Control>n", &VelmoraApp::newWindow},
-      {"window.close", "<Control>w", nullptr},
-      {"app.quit", "<Control>q", &VelmoraApp::quitAll},
+  static constexpr AppCommand appCommands[] = {
+      {"new-window", &VelmoraApp::newWindow},
+      {"quit", &VelmoraApp::quitAll},
   };
-  for (const Command& command : commands) {
-    if (command.activate) {
-      const std::string_view name = command.action.substr(appScope.size());
-      add_action(std::string(name), sigc::mem_fun(*this, command.activate));
-    }
-    set_accels_for_action(std::string(command.action), {command.accelerator});
+  for (const AppCommand& command : appCommands) {
+    add_action(std::string(command.name), sigc::mem_fun(*this, command.activate));
+  }
+  // The window's own commands take their keys from the window itself.
+  for (const Command& command : commands()) {
+    if (command.action.empty() || command.action.starts_with(windowScope)) continue;
+    std::vector<Glib::ustring> accelerators;
+    std::istringstream words(command.accelerators);
+    for (std::string accelerator; words >> accelerator;) accelerators.emplace_back(accelerator);
+    set_accels_for_action(command.action, accelerators);
   }
 }
 

@@ -4,18 +4,43 @@
 #include "widgets/Views.h"
 
 namespace velmora {
-Gtk::Box& cardHeading(const Glib::ustring& title, const Glib::ustring& subtitle) {
-  return views::vstack(theme::card.spacing,
-                       {&views::text(title, {"vm-title3", "vm-bold"}),
-                        &views::text(subtitle, {"vm-caption", "vm-secondary"})});
+namespace {
+
+Gtk::Label& titleText(const Glib::ustring& title) {
+  return views::text(title, {"vm-title3", "vm-bold"});
 }
 
-Gtk::Box& card(const Glib::ustring& title, const Glib::ustring& subtitle,
-               const std::vector<Gtk::Widget*>& content) {
-  auto& stack = cardHeading(title, subtitle);
-  for (Gtk::Widget* view : content) stack.append(*view);
+Gtk::Label& subtitleText(const Glib::ustring& subtitle) {
+  return views::text(subtitle, {"vm-caption", "vm-secondary"});
+}
+
+void makeCard(Gtk::Box& stack) {
   stack.add_css_class("vm-card");
   stack.set_hexpand(true);
+}
+
+}  // namespace
+
+Block& card(const Glib::ustring& title, const Glib::ustring& subtitle,
+            const std::vector<Gtk::Widget*>& content) {
+  auto& stack = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::card.spacing);
+  auto& heading = titleText(title);
+  stack.append(heading);
+  stack.append(subtitleText(subtitle));
+  for (Gtk::Widget* view : content) stack.append(*view);
+  stack.nameAfter(heading);
+  makeCard(stack);
+  return stack;
+}
+
+Gtk::Box& listCard(const Glib::ustring& title, const Glib::ustring& subtitle, Gtk::Widget& list) {
+  auto& heading = titleText(title);
+  auto& caption = subtitleText(subtitle);
+  auto& stack = views::vstack(theme::card.spacing, {&heading, &caption, &list});
+  gtk_accessible_update_relation(GTK_ACCESSIBLE(stack.gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
+                                 heading.gobj(), nullptr, GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
+                                 caption.gobj(), nullptr, -1);
+  makeCard(stack);
   return stack;
 }
 

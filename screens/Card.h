@@ -4,15 +4,19 @@
 
 #include <vector>
 
+#include "widgets/Block.h"
+
 namespace velmora {
 
 // A titled panel. Each content view is a direct child of the card's stack, so rows sit 12 apart,
-// as the subtitle sits from the first row. Title and subtitle are shown verbatim.
-Gtk::Box& card(const Glib::ustring& title, const Glib::ustring& subtitle,
-               const std::vector<Gtk::Widget*>& content);
+// as the subtitle sits from the first row. Title and subtitle are shown verbatim. The keyboard
+// reaches the card in one stop, and a screen reader reads its title and then its other texts; a
+// card given rows later says so again (`describeByTexts`).
+Block& card(const Glib::ustring& title, const Glib::ustring& subtitle,
+            const std::vector<Gtk::Widget*>& content);
 
-// A card's stack with its title and subtitle alone, 12 apart: the top of a card whose rows a
-// list lays out.
-Gtk::Box& cardHeading(const Glib::ustring& title, const Glib::ustring& subtitle);
+// The same panel around a list whose rows the keyboard visits one by one: the card itself is no
+// stop, and a screen reader names the rows' group after the card's title.
+Gtk::Box& listCard(const Glib::ustring& title, const Glib::ustring& subtitle, Gtk::Widget& list);
 
 }  // namespace velmora

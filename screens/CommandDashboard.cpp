@@ -27,6 +27,15 @@ void CommandDashboard::reload() {
   const auto& apps = store_.apps.get();
   trackedProducts_->set_text(std::to_string(apps.size()));
   const std::size_t count = std::min(priorityCount, apps.size());
+  // The card reads its rows' labels, so only rows that come or go change what it says.
+  if (rows_.size() != count) {
+    resizeRows(count);
+    card_->describeByTexts();
+  }
+  for (std::size_t i = 0; i < count; ++i) show(rows_[i], apps[i]);
+}
+
+void CommandDashboard::resizeRows(std::size_t count) {
   while (rows_.size() > count) {
     card_->remove(*rows_.back().row);
     rows_.pop_back();
@@ -35,7 +44,6 @@ void CommandDashboard::reload() {
     rows_.push_back(productRow());
     card_->append(*rows_.back().row);
   }
-  for (std::size_t i = 0; i < count; ++i) show(rows_[i], apps[i]);
 }
 
 Gtk::Widget& CommandDashboard::metricRow() {

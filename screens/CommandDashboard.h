@@ -7,6 +7,7 @@
 
 #include "model/VelmoraStore.h"
 #include "screens/ScreenScroll.h"
+#include "widgets/Block.h"
 
 namespace velmora {
 
@@ -32,11 +33,12 @@ class CommandDashboard : public ScreenScroll {
   Gtk::Widget& metricRow();
   Gtk::Widget& priorityCard();
   ProductRow productRow();
+  void resizeRows(std::size_t count);
   static void show(const ProductRow& row, const ProductApp& app);
 
   VelmoraStore& store_;
   Gtk::Label* trackedProducts_ = nullptr;
-  Gtk::Box* card_ = nullptr;
+  Block* card_ = nullptr;
   std::vector<ProductRow> rows_;
 };
 

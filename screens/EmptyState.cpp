@@ -1,6 +1,7 @@
 #include "screens/EmptyState.h"
 
 #include "theme/Theme.h"
+#include "widgets/Block.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
 
@@ -28,13 +29,14 @@ EmptyState::EmptyState(std::string icon, Glib::ustring title, Glib::ustring deta
   set_hexpand(true);
   set_vexpand(true);
 
-  auto& stack =
-      views::vstack(theme::emptyState.spacing,
-                    {
-                        &views::symbol(this->icon, {"vm-gold"}, theme::emptyState.symbolSize),
-                        &views::text(this->title, {"vm-title", "vm-bold"}),
-                        &detailText(this->detail),
-                    });
+  // The keyboard reaches the placeholder's texts in one stop, its ring around them alone.
+  auto& stack = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::emptyState.spacing);
+  auto& titleText = views::text(this->title, {"vm-title", "vm-bold"});
+  stack.append(views::symbol(this->icon, {"vm-gold"}, theme::emptyState.symbolSize));
+  stack.append(titleText);
+  stack.append(detailText(this->detail));
+  stack.nameAfter(titleText);
+  stack.add_css_class("vm-empty-state-texts");
   stack.set_halign(Gtk::Align::CENTER);
   stack.set_valign(Gtk::Align::CENTER);
   stack.set_vexpand(true);

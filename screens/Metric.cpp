@@ -1,6 +1,7 @@
 #include "screens/Metric.h"
 
 #include "theme/Theme.h"
+#include "widgets/Block.h"
 #include "widgets/EqualShareRow.h"
 #include "widgets/Views.h"
 
@@ -10,13 +11,13 @@ Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::
                  const Glib::ustring& detail, Gtk::Label** valueLabel) {
   auto& valueText = views::text(value, {"vm-title", "vm-bold"});
   if (valueLabel) *valueLabel = &valueText;
-  auto& tile = views::vstack(theme::metric.spacing,
-                             {
-                                 &views::symbol(icon, {"vm-gold"}),
-                                 &valueText,
-                                 &views::text(title, {"vm-subheadline", "vm-semibold"}),
-                                 &views::text(detail, {"vm-caption", "vm-secondary"}),
-                             });
+  auto& titleText = views::text(title, {"vm-subheadline", "vm-semibold"});
+  auto& tile = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::metric.spacing);
+  tile.append(views::symbol(icon, {"vm-gold"}));
+  tile.append(valueText);
+  tile.append(titleText);
+  tile.append(views::text(detail, {"vm-caption", "vm-secondary"}));
+  tile.nameAfter(titleText);
   tile.add_css_class("vm-metric");
   tile.set_hexpand(true);
   return tile;

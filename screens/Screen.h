@@ -19,6 +19,9 @@ class Screen {
   virtual LazyList* list() { return nullptr; }
   // Back to the top, where a screen shown again starts; a screen that never scrolls is there.
   virtual void scrollToTop() {}
+  // Names the screen and its scroll bars by `title`, the section's title above it, as a screen
+  // reader reads what lies around the focus; GTK would name a scroll bar after its widget type.
+  virtual void nameAfter(Gtk::Widget& /*title*/) {}
   // Reads the store again after a change; a screen that shows nothing of it ignores it.
   virtual void reload() {}
 };

@@ -1,6 +1,7 @@
 #include "screens/ScreenScroll.h"
 
 #include <gtkmm/box.h>
+#include <gtkmm/scrollbar.h>
 
 namespace velmora {
 
@@ -20,6 +21,16 @@ void ScreenScroll::scrollToTop() {
 void ScreenScroll::labelList(Gtk::Widget& list, Gtk::Widget& title) {
   gtk_accessible_update_relation(GTK_ACCESSIBLE(list.gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
                                  title.gobj(), nullptr, -1);
+}
+
+void ScreenScroll::nameAfter(Gtk::Widget& title) {
+  labelList(*this, title);
+  for (Gtk::Scrollbar* bar : {get_vscrollbar(), get_hscrollbar()}) {
+    if (!bar) continue;
+    labelList(*bar, title);
+    // The bar's own range inside it too.
+    if (Gtk::Widget* range = bar->get_first_child()) labelList(*range, title);
+  }
 }
 
 void ScreenScroll::setContent(Gtk::Widget& content) {

@@ -14,6 +14,7 @@ class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
   ScreenScroll();
 
   Gtk::Widget& content() override { return *this; }
+  void nameAfter(Gtk::Widget& title) override;
   void scrollToTop() override;
 
  protected:

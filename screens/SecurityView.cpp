@@ -27,7 +27,7 @@ SecurityView::SecurityView(VelmoraStore& store, Gtk::Widget& title) : store_(sto
   setContent(views::vstack(
       theme::security.spacing,
       {&stanceRow(),
-       &card("Security events", "Only observed evidence should be escalated", {events_})}));
+       &listCard("Security events", "Only observed evidence should be escalated", *events_)}));
   labelList(*events_, title);
   reload();
 }

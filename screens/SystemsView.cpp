@@ -3,6 +3,7 @@
 #include <glib/gi18n.h>
 
 #include "theme/Theme.h"
+#include "widgets/Block.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
 
@@ -11,19 +12,19 @@ namespace {
 
 Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
   auto& native = views::line(_("Native"), {"vm-caption", "vm-bold", "vm-green"});
+  auto& name = views::text(views::ustring(platform), {"vm-headline"});
   auto& names =
       views::vstack(theme::defaultSpacing,
-                    {
-                        &views::text(views::ustring(platform), {"vm-headline"}),
-                        &views::text(views::ustring(stack), {"vm-caption", "vm-secondary"}),
-                    });
-  auto& row =
-      views::hstack(theme::defaultSpacing, {
-                                               &views::symbol("desktopcomputer", {"vm-gold"}),
-                                               &WidthFrame::natural(names),
-                                               &views::spacer(),
-                                               &native,
-                                           });
+                    {&name, &views::text(views::ustring(stack), {"vm-caption", "vm-secondary"})});
+  // One stop for the keyboard, read as the platform, its stack and its status.
+  auto& row = *Gtk::make_managed<Block>(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing);
+  views::fillRow(row, {
+                          &views::symbol("desktopcomputer", {"vm-gold"}),
+                          &WidthFrame::natural(names),
+                          &views::spacer(),
+                          &native,
+                      });
+  row.nameAfter(name);
   row.add_css_class("vm-system-row");
   return row;
 }

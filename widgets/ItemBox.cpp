@@ -3,6 +3,18 @@
 namespace velmora {
 namespace {
 
+constexpr GtkAccessibleRole roleOf(ItemBox::Role role) {
+  switch (role) {
+    case ItemBox::Role::listItem:
+      return GTK_ACCESSIBLE_ROLE_LIST_ITEM;
+    case ItemBox::Role::gridCell:
+      return GTK_ACCESSIBLE_ROLE_GRID_CELL;
+    case ItemBox::Role::group:
+      break;
+  }
+  return GTK_ACCESSIBLE_ROLE_GROUP;
+}
+
 // Takes the focus on the way in, and lets it go on the way out; a box that does not take the
 // focus passes it among its children as any box does. GTK passes over a focusable box that has
 // children.
@@ -22,9 +34,7 @@ void ItemFocus::setUp(GtkWidgetClass* widgetClass) {
 }
 
 ItemBox::ItemBox(Role role, Gtk::Orientation orientation, int spacing, Focus focus)
-    : AccessibleRole(role == Role::gridCell ? GTK_ACCESSIBLE_ROLE_GRID_CELL
-                                            : GTK_ACCESSIBLE_ROLE_LIST_ITEM),
-      Gtk::Box(orientation, spacing) {
+    : AccessibleRole(roleOf(role)), Gtk::Box(orientation, spacing) {
   set_focusable(focus == Focus::asOne);
 }
 

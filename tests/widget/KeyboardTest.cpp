@@ -86,7 +86,8 @@ TEST_F(KeyboardTest, TypingInTheSearchFieldReachedByTabFiltersTheGrid) {
 }
 
 // Each list is one Tab stop, entered at the item last focused there, and left with one Tab either
-// way. In Releases the focus is on each row's Open Release button.
+// way. In Releases the focus is on each row's Open Release button; in Security the three metric
+// cards are stops of their own before the list.
 TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
   store->securityEvents = manyEvents(200);
   struct Case {
@@ -94,11 +95,13 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
     // Keys that move the focus inside the list, and the item they reach.
     std::vector<const char*> moves;
     std::size_t reached;
+    // Tab stops between the search field and the list.
+    int stopsBefore;
   };
   const Case cases[] = {
-      {Section::apps, {"Right", "Right"}, 2},
-      {Section::releases, {"Down", "Down"}, 2},
-      {Section::security, {"Down", "Down", "Down"}, 3},
+      {Section::apps, {"Right", "Right"}, 2, 0},
+      {Section::releases, {"Down", "Down"}, 2, 0},
+      {Section::security, {"Down", "Down", "Down"}, 3, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
@@ -112,7 +115,7 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
       return std::nullopt;
     };
     person.click(root().searchField());
-    person.press("Tab");
+    for (int stop = 0; stop <= c.stopsBefore; ++stop) person.press("Tab");
     EXPECT_EQ(focusedItem(), 0u) << "Tab enters at the first item";
     for (const char* key : c.moves) person.press(key);
     const auto reached = focusedItem();
@@ -124,7 +127,10 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
     person.press("Tab", false, true);
     EXPECT_EQ(focusedItem(), reached) << "Shift+Tab comes back to the item left";
     person.press("Tab", false, true);
-    EXPECT_TRUE(focusIsIn(root().searchField())) << "one Shift+Tab leaves it backwards";
+    EXPECT_FALSE(focusIsIn(list)) << "one Shift+Tab leaves it backwards";
+    if (c.stopsBefore == 0) {
+      EXPECT_TRUE(focusIsIn(root().searchField()));
+    }
     person.press("Tab");
     EXPECT_EQ(focusedItem(), reached) << "Tab comes back to it too";
     if (c.section == Section::releases) {

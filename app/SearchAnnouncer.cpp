@@ -1,0 +1,64 @@
+#include "app/SearchAnnouncer.h"
+
+#include <glib/gi18n.h>
+#include <glibmm/main.h>
+
+namespace velmora {
+namespace {
+
+// How long typing rests before the count is spoken: long enough not to interrupt a word being
+// typed, short enough to follow it.
+constexpr unsigned pauseMilliseconds = 500;
+
+}  // namespace
+
+SearchAnnouncer::SearchAnnouncer(Gtk::Entry& field,
+                                 std::function<std::optional<std::size_t>()> count)
+    : field_(field),
+      count_(std::move(count)),
+      changed_(
+          field.signal_changed().connect(sigc::mem_fun(*this, &SearchAnnouncer::textChanged))) {}
+
+SearchAnnouncer::~SearchAnnouncer() {
+  changed_.disconnect();
+  pause_.disconnect();
+}
+
+Glib::ustring SearchAnnouncer::sentence(std::size_t count) {
+  if (count == 0) return _("No applications match");
+  // Translators: said by a screen reader once typing in the search field pauses; %1 is the
+  // number of applications that match the search text.
+  return Glib::ustring::compose(ngettext("%1 application matches", "%1 applications match",
+                                         static_cast<unsigned long>(count)),
+                                count);
+}
+
+void SearchAnnouncer::textChanged() {
+  pause_.disconnect();
+  describe({});
+  if (field_.get_text().empty()) return;
+  pause_ = Glib::signal_timeout().connect(
+      [this] {
+        announce();
+        return false;
+      },
+      pauseMilliseconds);
+}
+
+void SearchAnnouncer::announce() {
+  if (const std::optional<std::size_t> count = count_()) describe(sentence(*count));
+}
+
+void SearchAnnouncer::describe(const Glib::ustring& text) {
+  if (text.empty() && !described_) return;
+  described_ = !text.empty();
+  if (text.empty()) {
+    gtk_accessible_reset_property(GTK_ACCESSIBLE(field_.gobj()),
+                                  GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
+  } else {
+    gtk_accessible_update_property(GTK_ACCESSIBLE(field_.gobj()),
+                                   GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, text.c_str(), -1);
+  }
+}
+
+}  // namespace velmora

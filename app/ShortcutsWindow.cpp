@@ -1,0 +1,128 @@
+#include "app/ShortcutsWindow.h"
+
+#include <glib/gi18n.h>
+#include <glibmm/markup.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/Commands.h"
+
+namespace velmora {
+namespace {
+
+constexpr Command::Group groupOrder[] = {Command::Group::window, Command::Group::sections,
+                                         Command::Group::moving, Command::Group::lists};
+
+std::string property(const char* name, const Glib::ustring& value) {
+  return std::string("<property name=\"") + name + "\">" + Glib::Markup::escape_text(value).raw() +
+         "</property>";
+}
+
+std::string groupId(Command::Group group) {
+  return "group-" + std::to_string(static_cast<int>(group));
+}
+
+std::string shortcutId(std::size_t index) {
+  return "shortcut-" + std::to_string(index);
+}
+
+// What a screen reader says of a key: its title, then its keys as the window shows them.
+Glib::ustring spokenShortcut(const Command& command) {
+  Glib::ustring keys;
+  std::istringstream words(command.accelerators);
+  for (std::string accelerator; words >> accelerator;) {
+    guint key = 0;
+    GdkModifierType modifiers{};
+    if (!gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers)) continue;
+    char* label = gtk_accelerator_get_label(key, modifiers);
+    keys += (keys.empty() ? "" : ", ") + Glib::ustring(label);
+    g_free(label);
+  }
+  // Translators: a key of the Keyboard Shortcuts window as a screen reader says it; %1 is what
+  // the key does, %2 the key or keys.
+  return Glib::ustring::compose(_("%1: %2"), command.title, keys);
+}
+
+std::string description() {
+  std::string ui = "<interface><object class=\"GtkShortcutsWindow\" id=\"shortcuts\">" +
+                   property("modal", "1") + property("accessible-role", "dialog") +
+                   "<child><object class=\"GtkShortcutsSection\">" +
+                   property("section-name", "shortcuts") + property("max-height", "16");
+  for (Command::Group group : groupOrder) {
+    ui += "<child><object class=\"GtkShortcutsGroup\" id=\"" + groupId(group) + "\">" +
+          property("title", groupTitle(group));
+    for (std::size_t i = 0; i < commands().size(); ++i) {
+      const Command& command = commands()[i];
+      if (command.group != group) continue;
+      ui += "<child><object class=\"GtkShortcutsShortcut\" id=\"" + shortcutId(i) + "\">" +
+            property("title", command.title) + property("accelerator", command.accelerators) +
+            "</object></child>";
+    }
+    ui += "</object></child>";
+  }
+  return ui + "</object></child></object></interface>";
+}
+
+// GTK labels its search button by the image inside it, which has no name, and a screen reader
+// reads the image's type for it.
+void nameSearchButton(GtkWidget* widget) {
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_TOGGLE_BUTTON(child)) {
+      gtk_accessible_reset_relation(GTK_ACCESSIBLE(child), GTK_ACCESSIBLE_RELATION_LABELLED_BY);
+      gtk_accessible_update_property(GTK_ACCESSIBLE(child), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                     _("Search shortcuts"), -1);
+    }
+    nameSearchButton(child);
+  }
+}
+
+// The window's pages are a screen reader's layout, not a place: GTK names one after its type and
+// another after its page number, and a screen reader would say both as the keyboard enters.
+void unnamePages(GtkWidget* widget) {
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_STACK(child)) {
+      GListModel* pages = G_LIST_MODEL(gtk_stack_get_pages(GTK_STACK(child)));
+      for (guint i = 0; i < g_list_model_get_n_items(pages); ++i) {
+        auto* page = static_cast<GtkStackPage*>(g_list_model_get_item(pages, i));
+        gtk_accessible_update_property(GTK_ACCESSIBLE(page), GTK_ACCESSIBLE_PROPERTY_LABEL, "", -1);
+        g_object_unref(page);
+      }
+      g_object_unref(pages);
+    }
+    unnamePages(child);
+  }
+}
+
+}  // namespace
+
+GtkShortcutsWindow* buildShortcutsWindow() {
+  const std::string ui = description();
+  GtkBuilder* builder = gtk_builder_new_from_string(ui.c_str(), static_cast<gssize>(ui.size()));
+  auto* window = GTK_SHORTCUTS_WINDOW(gtk_builder_get_object(builder, "shortcuts"));
+  gtk_window_set_title(GTK_WINDOW(window), _("Keyboard Shortcuts"));
+  nameSearchButton(GTK_WIDGET(window));
+  unnamePages(GTK_WIDGET(window));
+  // A screen reader says a group's title as the keyboard enters it.
+  for (Command::Group group : groupOrder) {
+    gtk_accessible_update_property(
+        GTK_ACCESSIBLE(gtk_builder_get_object(builder, groupId(group).c_str())),
+        GTK_ACCESSIBLE_PROPERTY_LABEL, groupTitle(group).c_str(), -1);
+  }
+  // Each key is a stop for the keyboard, so a screen reader reads the keys one by one with Tab.
+  for (std::size_t i = 0; i < commands().size(); ++i) {
+    auto* shortcut = GTK_WIDGET(gtk_builder_get_object(builder, shortcutId(i).c_str()));
+    gtk_widget_set_focusable(shortcut, true);
+    gtk_accessible_update_property(GTK_ACCESSIBLE(shortcut), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   spokenShortcut(commands()[i]).c_str(), -1);
+  }
+  if (GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(window))) nameSearchButton(titleBar);
+  // The builder's reference goes with it: GTK holds every window until it is destroyed, as
+  // closing it does.
+  g_object_unref(builder);
+  return window;
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+"""Starts Orca as its own launcher (/usr/bin/orca) does, but beside any other Orca of the same
+user: that launcher refuses to start while any process named orca runs anywhere on the machine,
+be it the screen reader of the desktop the tests were started from or the session of another
+test run. This Orca has a session of its own to read, and touches no other.
+
+    python3 orca_launcher.py DEBUG-LOG SETTINGS-FOLDER
+"""
+
+import sys
+
+from orca import debug
+
+
+def main(log, settings):
+    # What the launcher's --debug-file does: every debug line, no event tracing.
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.eventDebugLevel = debug.LEVEL_OFF
+    debug.debugFile = open(log, "w", encoding="utf-8")
+
+    from orca import orca
+
+    manager = orca.getSettingsManager()
+    manager.activate(settings, {})
+    sys.path.insert(0, manager.getPrefsDir())
+    return orca.main()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

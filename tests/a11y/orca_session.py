@@ -1,0 +1,300 @@
+"""Runs the real Velmora executable under the real screen reader, Orca, in a private desktop
+session of its own, and hears what Orca would say for each step a keyboard user takes.
+
+The session is an X server, a session bus, the accessibility bus, a window manager and Orca,
+each with a private home and settings folder, so nothing of the machine's own desktop or of the
+test display's is touched. Orca writes every phrase it would speak to its debug log as a
+`SPEECH OUTPUT:` line, with or without a sound device; a step ends once Orca has handled the
+step's keys and its log has been quiet a moment, never after a fixed sleep.
+
+    with OrcaSession() as orca:
+        orca.start_app()
+        orca.speak_after("Tab")          # ["Applications push button."]
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+EXECUTABLE = os.environ.get("VELMORA_EXECUTABLE", "")
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
+# Generous, for a machine busy with the rest of the suite.
+TIMEOUT = 30
+# How long Orca's log stays still once Orca has done with a step. Orca writes many lines for
+# each event it handles, never pausing this long in between.
+QUIET = 0.6
+# Big enough for the window at its minimum size and the window manager's frame.
+SCREEN = "1400x900x24"
+
+# Orca's own settings, read from the private settings folder at start: its debug log written
+# line by line, so the log shows what Orca has said so far; no echo of the keys typed, no
+# braille display to look for.
+CUSTOMIZATIONS = """\
+import orca.debug
+import orca.settings
+
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+orca.settings.enableKeyEcho = False
+orca.settings.enableBraille = False
+"""
+
+# A phrase, then the voice Orca would speak it in; the phrase may hold quotes of its own, and
+# run over several lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^{}\n]*\}$", re.MULTILINE | re.DOTALL)
+KEY_HANDLED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+
+
+def orca_python():
+    """The interpreter Orca's own launcher names, which has Orca's modules."""
+    launcher = shutil.which("orca")
+    if not launcher:
+        raise RuntimeError("orca is not installed")
+    with open(launcher, errors="replace") as file:
+        first = file.readline()
+    return first[2:].strip().split()[0] if first.startswith("#!") else "python3"
+
+
+def _wait(check, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class OrcaSession:
+    """A private desktop session with Orca running; the app is started in it on demand."""
+
+    def __init__(self, executable=EXECUTABLE):
+        self.executable = executable
+        self.root = tempfile.mkdtemp(prefix="velmora-orca-")
+        self.log = os.path.join(self.root, "orca.log")
+        self.processes = []
+        self.app = None
+        self.orca = None
+        self.env = self._private_environment()
+
+    # The session
+
+    def __enter__(self):
+        try:
+            self._start_display()
+            self._start_bus()
+            self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            self._spawn(["openbox", "--sm-disable"])
+            self._start_orca()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *error):
+        self.close()
+
+    def close(self):
+        self.stop_app()
+        # The last started first: Orca before the buses it talks over, the X server last. Orca
+        # takes seconds to wind up and leaves nothing behind it but its log, so it is killed.
+        for process in reversed(self.processes):
+            if process.poll() is None and process is self.orca:
+                process.kill()
+            elif process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes = []
+        if os.environ.get("VELMORA_KEEP_ORCA_LOG"):
+            print(f"Orca's log: {self.log}")
+        else:
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def _private_environment(self):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                            "AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE", "GTK_A11Y")}
+        home = os.path.join(self.root, "home")
+        runtime = os.path.join(self.root, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        env.update({
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            # Speech Dispatcher would start a speech server for Orca: refuse it, so Orca logs
+            # what it would say and no sound or daemon outlives the session.
+            "SPEECHD_CMD": shutil.which("false") or "/bin/false",
+            "GDK_BACKEND": "x11",
+            # The GL renderer on software GL can lag seconds behind a section change.
+            "GSK_RENDERER": "cairo",
+        })
+        return env
+
+    def _spawn(self, command, **options):
+        options.setdefault("stdin", subprocess.DEVNULL)
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=self.env, **options)
+        self.processes.append(process)
+        return process
+
+    def _start_display(self):
+        # The server picks a free display itself and writes its number to the pipe.
+        reader, writer = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(writer), "-noreset", "-nolisten", "tcp",
+                     "-screen", "0", SCREEN], pass_fds=[writer])
+        os.close(writer)
+        number = b""
+        with os.fdopen(reader, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("the private X server did not start")
+        self.env["DISPLAY"] = ":" + number.decode()
+
+    def _start_bus(self):
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, text=True)
+        address = bus.stdout.readline().strip()
+        bus.stdout.close()
+        if not address:
+            raise RuntimeError("the private session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_orca(self):
+        settings = os.path.join(self.root, "orca-settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "orca-customizations.py"), "w") as file:
+            file.write(CUSTOMIZATIONS)
+        output = os.path.join(self.root, "orca-output")
+        with open(output, "w") as file:
+            self.orca = self._spawn([orca_python(), LAUNCHER, self.log, settings],
+                                    stdout=file, stderr=subprocess.STDOUT)
+
+        # Orca listens for the desktop's events once it has started its registry.
+        def started():
+            if self.orca.poll() is not None:
+                with open(output, errors="replace") as file:
+                    raise RuntimeError(f"Orca ended as it started ({self.orca.returncode}): "
+                                       + file.read()[-2000:])
+            return "ORCA: Starting registry" in self._read(0)
+
+        _wait(started, "Orca to start")
+        self._settle()
+
+    # The log
+
+    def _read(self, start):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as file:
+                file.seek(start)
+                return file.read()
+        except FileNotFoundError:
+            return ""
+
+    def _size(self):
+        try:
+            return os.path.getsize(self.log)
+        except FileNotFoundError:
+            return 0
+
+    def _settle(self, quiet=QUIET):
+        """Waits until the log has not grown for `quiet` seconds."""
+        size, since = self._size(), time.monotonic()
+        deadline = since + TIMEOUT
+        while time.monotonic() - since < quiet:
+            if time.monotonic() > deadline:
+                raise AssertionError("Orca's log never went quiet")
+            time.sleep(0.05)
+            now = self._size()
+            if now != size:
+                size, since = now, time.monotonic()
+
+    @staticmethod
+    def phrases(text):
+        """The phrases of the SPEECH OUTPUT lines in `text`, in order."""
+        return [match.group(1) for match in SPEECH.finditer(text)]
+
+    # The app
+
+    def start_app(self, *arguments):
+        """Starts the app, with Orca already listening, and waits until Orca has its window
+        and the keyboard is in it."""
+        start = self._size()
+        self.app = subprocess.Popen([self.executable, *arguments], env=self.env,
+                                    stdin=subprocess.DEVNULL)
+        name = os.path.basename(self.executable)
+        _wait(lambda: f"[application | {name}]" in self._read(start), "Orca to see the app")
+        self.window = _wait(lambda: self._xdotool("search", "--onlyvisible", "--pid",
+                                                  str(self.app.pid)).split(), "the window")[0]
+        self._settle()
+        # The window took the keyboard as it opened, before Orca could read it: give the
+        # keyboard to the desktop and back, as a person switching windows would, so that Orca
+        # starts from the window's focused row.
+        start = self._size()
+        self._xdotool("windowfocus", "--sync", self._root_window())
+        self._xdotool("windowactivate", "--sync", self.window)
+        _wait(lambda: self.phrases(self._read(start)), "Orca to read the window")
+        self._settle()
+
+    def stop_app(self):
+        if self.app and self.app.poll() is None:
+            self.app.terminate()
+            self.app.wait(timeout=TIMEOUT)
+        self.app = None
+
+    def _xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def _root_window(self):
+        return self._xdotool("search", "--maxdepth", "0", "--name", "").split()[0]
+
+    # Steps
+
+    def speak_after(self, *keys, wait=0.0, silent=False):
+        """Presses each of `keys` in turn (xdotool names, "ctrl+1", "shift+Tab") and returns
+        the phrases Orca says from the first key until the step is over: once Orca has said
+        something, and its log has been quiet a moment since. `wait` keeps the step open at least
+        that long after the last key, for what the app says after a pause. A step that may say
+        nothing is `silent`: it ends once Orca has handled its keys."""
+        start = self._size()
+        for key in keys:
+            self._xdotool("key", "--clearmodifiers", key)
+        self._finish_step(start, sum(len(key.split("+")) for key in keys), wait, silent)
+        return self.phrases(self._read(start))
+
+    def speak_after_typing(self, text, wait=0.0, silent=False):
+        """Types `text` into whatever has the keyboard and returns what Orca says."""
+        start = self._size()
+        self._xdotool("type", "--delay", "50", text)
+        self._finish_step(start, len(text), wait, silent)
+        return self.phrases(self._read(start))
+
+    def _finish_step(self, start, releases, wait, silent):
+        pressed = time.monotonic()
+        # Orca logs each key it has handled; a key it missed while busy is no reason to fail
+        # here, so this wait gives up quietly.
+        try:
+            _wait(lambda: self._read(start).count(KEY_HANDLED) >= releases,
+                  "Orca to handle the keys", timeout=5)
+        except AssertionError:
+            pass
+        if not silent:
+            # However long a busy machine keeps Orca or the app: a window that closes hands the
+            # keyboard back only once the window manager has moved it.
+            _wait(lambda: self.phrases(self._read(start)), "Orca to say something")
+        remaining = wait - (time.monotonic() - pressed)
+        if remaining > 0:
+            time.sleep(remaining)
+        self._settle()

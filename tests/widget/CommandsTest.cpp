@@ -1,0 +1,112 @@
+#include <gtk/gtk.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Commands.h"
+#include "tests/widget/WindowTest.h"
+
+namespace velmora::testing {
+namespace {
+
+// The manual's KEYS section, with its escapes for hyphens and its font changes dropped.
+std::string manualKeys() {
+  std::ifstream page(VELMORA_MANUAL);
+  std::stringstream text;
+  text << page.rdbuf();
+  std::string all = text.str();
+  const auto start = all.find(".SH KEYS");
+  const auto end = all.find(".SH", start + 1);
+  const std::string section = all.substr(start, end - start);
+  std::string keys;
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    if (section.compare(i, 2, "\\-") == 0) {
+      keys += '-';
+      i += 1;
+    } else if (section.compare(i, 2, "\\f") == 0) {
+      i += 2;
+    } else if (section[i] != '"') {
+      keys += section[i];
+    }
+  }
+  return keys;
+}
+
+std::vector<std::string> accelerators(const Command& command) {
+  std::istringstream words(command.accelerators);
+  std::vector<std::string> result;
+  for (std::string word; words >> word;) result.push_back(word);
+  return result;
+}
+
+using CommandsTest = WindowTest;
+
+// Every key of the table does something in a window, and the manual documents it as the
+// Keyboard Shortcuts window shows it.
+TEST_F(CommandsTest, EveryKeyHasItsActionAndIsInTheManual) {
+  const std::string manual = manualKeys();
+  ASSERT_FALSE(manual.empty());
+  for (const Command& command : commands()) {
+    SCOPED_TRACE(command.accelerators);
+    if (!command.action.empty()) {
+      const std::string action = command.action.substr(0, command.action.find("::"));
+      const std::string scope = action.substr(0, action.find('.'));
+      const std::string name = action.substr(action.find('.') + 1);
+      // The application's and GTK's own actions are not the window's to hold.
+      if (scope == "win") {
+        EXPECT_TRUE(window->lookup_action(name)) << action;
+      }
+    }
+    for (const std::string& accelerator : accelerators(command)) {
+      guint key = 0;
+      GdkModifierType modifiers{};
+      ASSERT_TRUE(gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers)) << accelerator;
+      char* label = gtk_accelerator_get_label(key, modifiers);
+      EXPECT_NE(manual.find(label), std::string::npos) << label << " is not in the manual";
+      g_free(label);
+    }
+  }
+}
+
+// The Keyboard Shortcuts windows open now, over any main window.
+std::vector<GtkWindow*> shortcutsWindows() {
+  std::vector<GtkWindow*> found;
+  for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+    if (GTK_IS_SHORTCUTS_WINDOW(window->gobj())) found.push_back(window->gobj());
+  }
+  return found;
+}
+
+// A window that is never asked for its shortcuts builds no window for them; Ctrl+? builds one
+// over the window it was pressed in, and closing it lets it go, so the next Ctrl+? builds another.
+TEST_F(CommandsTest, CtrlQuestionMarkBuildsTheShortcutsWindowAndClosingItLetsItGo) {
+  EXPECT_EQ(shortcutsWindows().size(), 0u) << "built before it was asked for";
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    // The test display has no window manager to give the keyboard back once a window closes.
+    person.focus(*window);
+    person.press("question", true);
+    const auto open = shortcutsWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(open[0])));
+    EXPECT_EQ(gtk_window_get_transient_for(open[0]), GTK_WINDOW(window->gobj()));
+    // Asked again while it is open, the same window comes forward.
+    person.press("question", true);
+    EXPECT_EQ(shortcutsWindows(), open);
+    person.press("Escape");
+    settle();
+    EXPECT_EQ(shortcutsWindows().size(), 0u) << "closing it left it alive";
+  }
+}
+
+// An open shortcuts window goes with the window it belongs to.
+TEST_F(CommandsTest, TheShortcutsWindowGoesWithItsWindow) {
+  person.press("question", true);
+  ASSERT_EQ(shortcutsWindows().size(), 1u);
+  window.reset();
+  settle();
+  EXPECT_EQ(shortcutsWindows().size(), 0u);
+}
+
+}  // namespace
+}  // namespace velmora::testing
