@@ -20,7 +20,6 @@ constexpr const char* shieldSymbol = "shield.fill";
 
 EventRow::EventRow()
     : Glib::ObjectBase("VelmoraEventRow"),
-      DrawnItem(Role::listItem),
       summary_(theme::body, DrawnText::Wrap::whenNarrow),
       severity_(theme::caption, DrawnText::Wrap::never, theme::weight::bold) {
   add_css_class("vm-event-row");
@@ -44,31 +43,11 @@ std::vector<RowPiece> EventRow::rowPieces() const {
   };
 }
 
-RowLayout EventRow::layoutAt(int width) const {
+void EventRow::fitPieces(RowLayout& layout) const {
   const Gtk::Widget& self = *this;
-  RowLayout layout(rowPieces(), width, theme::defaultSpacing);
   layout.heights[symbol] = theme::textSymbolSize;
   layout.heights[summary] = summary_.heightAt(self, layout.shares[summary].width);
   layout.heights[severity] = severity_.lineHeight(self);
-  layout.centre();
-  return layout;
-}
-
-Gtk::SizeRequestMode EventRow::get_request_mode_vfunc() const {
-  return Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH;
-}
-
-void EventRow::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
-                             int& minimumBaseline, int& naturalBaseline) const {
-  minimumBaseline = naturalBaseline = -1;
-  const std::vector<RowPiece> row = rowPieces();
-  if (orientation == Gtk::Orientation::HORIZONTAL) {
-    minimum = rowMinimum(row, theme::defaultSpacing);
-    natural = rowNatural(row, theme::defaultSpacing);
-    return;
-  }
-  minimum = natural =
-      layoutAt(forSize >= 0 ? forSize : rowNatural(row, theme::defaultSpacing)).height;
 }
 
 Gdk::Paintable& EventRow::shield() {
@@ -83,26 +62,18 @@ Gdk::Paintable& EventRow::shield() {
 }
 
 std::vector<PlacedText> EventRow::placedTexts() const {
-  const int width = get_width();
-  const RowLayout layout = layoutAt(width);
-  const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
-  const auto place = [&](const DrawnText& text, int piece) {
-    return PlacedText(text, layout.xOf(piece, width, rightToLeft), layout.tops[piece],
-                      layout.shares[piece].width, layout.heights[piece],
-                      get_style_context()->get_color());
-  };
-  return {place(summary_, summary), place(severity_, severity)};
+  const RowLayout layout = layoutAt(get_width());
+  const Gdk::RGBA foreground = get_style_context()->get_color();
+  return {placed(layout, summary, summary_, foreground),
+          placed(layout, severity, severity_, foreground)};
 }
 
 void EventRow::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotPointer) {
   Gtk::Snapshot& snapshot = *snapshotPointer;
-  const int width = get_width();
-  const RowLayout layout = layoutAt(width);
-  const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
+  const RowLayout layout = layoutAt(get_width());
   // The symbol in the accent, as its symbolic form is drawn in the colour of its text.
-  const graphene_point_t at =
-      GRAPHENE_POINT_INIT(static_cast<float>(layout.xOf(symbol, width, rightToLeft)),
-                          static_cast<float>(layout.tops[symbol]));
+  const graphene_point_t at = GRAPHENE_POINT_INIT(static_cast<float>(xOf(layout, symbol)),
+                                                  static_cast<float>(layout.tops[symbol]));
   gtk_snapshot_save(snapshot.gobj());
   gtk_snapshot_translate(snapshot.gobj(), &at);
   gtk_symbolic_paintable_snapshot_symbolic(GTK_SYMBOLIC_PAINTABLE(shield().gobj()), snapshot.gobj(),

@@ -18,7 +18,6 @@ enum Piece { name, version, gap, status, button };
 
 ReleaseRow::ReleaseRow()
     : Glib::ObjectBase("VelmoraReleaseRow"),
-      DrawnItem(Role::listItem),
       name_(theme::body, DrawnText::Wrap::whenNarrow, theme::weight::semibold),
       version_(theme::body, DrawnText::Wrap::whenNarrow),
       status_(theme::body, DrawnText::Wrap::whenNarrow) {
@@ -71,9 +70,8 @@ std::vector<RowPiece> ReleaseRow::rowPieces() const {
   };
 }
 
-RowLayout ReleaseRow::layoutAt(int width) const {
+void ReleaseRow::fitPieces(RowLayout& layout) const {
   const Gtk::Widget& self = *this;
-  RowLayout layout(rowPieces(), width, theme::defaultSpacing);
   // The name keeps to the leading edge of its column, at most as wide as its line.
   layout.shares[name].width = name_.widthAt(self, layout.shares[name].width);
   layout.heights[name] = name_.heightAt(self, layout.shares[name].width);
@@ -82,48 +80,21 @@ RowLayout ReleaseRow::layoutAt(int width) const {
   int ignored = 0;
   openRelease_->measure(Gtk::Orientation::VERTICAL, layout.shares[button].width, ignored,
                         layout.heights[button], ignored, ignored);
-  layout.centre();
-  return layout;
-}
-
-Gtk::SizeRequestMode ReleaseRow::get_request_mode_vfunc() const {
-  return Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH;
-}
-
-void ReleaseRow::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum,
-                               int& natural, int& minimumBaseline, int& naturalBaseline) const {
-  minimumBaseline = naturalBaseline = -1;
-  const std::vector<RowPiece> row = rowPieces();
-  if (orientation == Gtk::Orientation::HORIZONTAL) {
-    minimum = rowMinimum(row, theme::defaultSpacing);
-    natural = rowNatural(row, theme::defaultSpacing);
-    return;
-  }
-  minimum = natural =
-      layoutAt(forSize >= 0 ? forSize : rowNatural(row, theme::defaultSpacing)).height;
 }
 
 void ReleaseRow::size_allocate_vfunc(int width, int /*height*/, int /*baseline*/) {
   const RowLayout layout = layoutAt(width);
-  const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
-  openRelease_->size_allocate(
-      Gtk::Allocation(layout.xOf(button, width, rightToLeft), layout.tops[button],
-                      layout.shares[button].width, layout.heights[button]),
-      -1);
+  openRelease_->size_allocate(Gtk::Allocation(xOf(layout, button), layout.tops[button],
+                                              layout.shares[button].width, layout.heights[button]),
+                              -1);
 }
 
 std::vector<PlacedText> ReleaseRow::placedTexts() const {
-  const int width = get_width();
-  const RowLayout layout = layoutAt(width);
-  const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
-  const auto place = [&](const DrawnText& text, int piece, const Gdk::RGBA& colour) {
-    return PlacedText(text, layout.xOf(piece, width, rightToLeft), layout.tops[piece],
-                      layout.shares[piece].width, layout.heights[piece], colour);
-  };
+  const RowLayout layout = layoutAt(get_width());
   return {
-      place(name_, name, get_style_context()->get_color()),
-      place(version_, version, theme::gold()),
-      place(status_, status, theme::secondaryForeground()),
+      placed(layout, name, name_, get_style_context()->get_color()),
+      placed(layout, version, version_, theme::gold()),
+      placed(layout, status, status_, theme::secondaryForeground()),
   };
 }
 
