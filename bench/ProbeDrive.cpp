@@ -216,8 +216,7 @@ void pastedSearches(Driver& driver, const DriveOptions& options) {
 // Each round opens a window of its own and goes round the sections: the first time round is
 // each section's first visit in that window, every later time its later visits. A window opens
 // on Command, so Command's visits are all later ones. A first visit needs a new window and a
-// later one does not, so each window gives more later visits, for as many samples of each at the
-// same cost.
+// later one does not: going round more than twice gives the later visits more samples cheaply.
 constexpr int timesRound = 3;
 
 void sectionChanges(VelmoraStore& store, const DriveOptions& options) {

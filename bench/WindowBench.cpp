@@ -35,7 +35,9 @@ namespace {
 using Series = std::map<std::string, std::vector<double>>;
 
 struct Options {
-  int trials = 15;
+  // Start-ups of each build and of the bare window, in turns: cheap, and a median of fifteen
+  // moved its ratio to the bare window across the goal from one run to the next.
+  int trials = 30;
   std::string rounds = std::to_string(DriveOptions{}.rounds);
   std::string largest = std::to_string(DriveOptions{}.largest);
   std::string scrollFrames = std::to_string(DriveOptions{}.scrollFrames);
