@@ -213,9 +213,12 @@ void pastedSearches(Driver& driver, const DriveOptions& options) {
   }
 }
 
-// Each round opens a window of its own and goes round the sections twice: the first time round
-// is each section's first visit in that window, the second its later visit. A window opens on
-// Command, so Command's visits are all later ones.
+// Each round opens a window of its own and goes round the sections: the first time round is
+// each section's first visit in that window, every later time its later visits. A window opens
+// on Command, so Command's visits are all later ones. A first visit needs a new window and a
+// later one does not: going round more than twice gives the later visits more samples cheaply.
+constexpr int timesRound = 3;
+
 void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
   for (std::size_t size : {seedSize, std::size_t{100'000}}) {
     if (size > options.largest) continue;
@@ -224,9 +227,9 @@ void sectionChanges(VelmoraStore& store, const DriveOptions& options) {
       auto window = openWindow(store);
       {
         Driver driver(*window);
-        for (const char* visit : {"first", "later"}) {
+        for (int time = 0; time < timesRound; ++time) {
           for (Section section : Section::allCases()) {
-            const bool first = std::string_view(visit) == "first" && section != Section::command;
+            const bool first = time == 0 && section != Section::command;
             driver.changeSection(section, std::string("section/") + (first ? "first" : "later") +
                                               "/" + std::to_string(size) + "/" +
                                               std::string(section.rawValue()));

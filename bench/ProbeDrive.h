@@ -8,7 +8,7 @@ struct DriveOptions {
   // The largest catalogue tried; smaller runs keep the benchmark short.
   std::size_t largest = 100'000;
   // Repetitions of each keystroke and section-change sequence.
-  int rounds = 8;
+  int rounds = 12;
   // The frames spent scrolling the grid from top to bottom, at least a screenful each, and the
   // frames spent scrolling it from the top one wheel notch each.
   int scrollFrames = 600;

@@ -3,10 +3,12 @@
 // goals. Run it under a display with GSK_RENDERER=cairo (scripts/bench does both):
 //   velmora-window-bench [--trials N] [--rounds R] [--largest N] [--scroll-frames F]
 //                        [--drives D] [--before OTHER-BUILD/bench/velmora-window-probe]
+//                        [--samples FILE]
 // With --before, every measurement is taken in turns on the other build and this one, and the
-// table shows both side by side. A latency's median is over every sample of every driven run; its
-// 95th percentile is the median of the runs' own, so one run that met a busy machine moves it
-// little.
+// table shows both side by side. A latency's median and 95th percentile are over every sample of
+// every driven run; beside the 95th percentile is the range it would fall in nine times in ten
+// were the runs taken again, drawn from the runs themselves, so a reader sees which verdicts a
+// rerun may turn. --samples writes every sample, by build, run and series.
 // It links no toolkit, so the probes it starts share no pages with it.
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ProbeDrive.h"
 #include "bench/Statistics.h"
 
 extern char** environ;
@@ -32,14 +35,18 @@ namespace {
 using Series = std::map<std::string, std::vector<double>>;
 
 struct Options {
-  int trials = 15;
-  std::string rounds = "8";
-  std::string largest = "100000";
-  std::string scrollFrames = "600";
+  // Start-ups of each build and of the bare window, in turns: cheap, and a median of fifteen
+  // moved its ratio to the bare window across the goal from one run to the next.
+  int trials = 30;
+  std::string rounds = std::to_string(DriveOptions{}.rounds);
+  std::string largest = std::to_string(DriveOptions{}.largest);
+  std::string scrollFrames = std::to_string(DriveOptions{}.scrollFrames);
   // Driven runs per build, each with a run of the bare entry beside it.
   int drives = 5;
   // Another build's probe, measured in turns with this one's: the code before a change.
   std::string before;
+  // Where to write every sample, if anywhere.
+  std::string samples;
 };
 
 long long monotonicMicroseconds() {
@@ -113,43 +120,33 @@ ProbeRun runProbe(const std::string& probe, const std::vector<std::string>& argu
 
 constexpr double kib = 1024;
 
-std::string format(const char* pattern, double a, double b = 0) {
-  char text[128];
-  std::snprintf(text, sizeof text, pattern, a, b);
+std::string format(const char* pattern, double a, double b = 0, double c = 0) {
+  char text[160];
+  std::snprintf(text, sizeof text, pattern, a, b, c);
   return text;
 }
 
-// The median of the runs' 95th percentiles: each run is one process on the machine as it was
-// then, and a run that met a busy machine has its whole tail raised.
-double p95OverRuns(const std::vector<Series>& runs, const std::string& name) {
-  std::vector<double> percentiles;
+// One series as each run reported it.
+Runs runsOf(const std::vector<Series>& runs, const std::string& name) {
+  Runs samples;
   for (const Series& run : runs) {
     const auto found = run.find(name);
-    if (found != run.end() && !found->second.empty()) percentiles.push_back(p95(found->second));
-  }
-  return median(percentiles);
-}
-
-std::vector<double> pooled(const std::vector<Series>& runs, const std::string& name) {
-  std::vector<double> samples;
-  for (const Series& run : runs) {
-    const auto found = run.find(name);
-    if (found != run.end())
-      samples.insert(samples.end(), found->second.begin(), found->second.end());
+    if (found != run.end()) samples.push_back(found->second);
   }
   return samples;
 }
 
-std::string latency(const std::vector<double>& samples) {
+// "median / p95 ms (p95 LOW-HIGH)": the spread is the p95's, over draws of the runs.
+std::string latency(const Runs& runs) {
+  const std::vector<double> samples = pooled(runs);
   if (samples.empty()) return "not measured";
-  return format("%.1f / %.1f ms", median(samples), p95(samples));
+  const Figure tail = figureOf(runs, p95);
+  return format("%.1f / %.1f ms", median(samples), tail.value) +
+         format(" (%.1f-%.1f)", tail.spread.low, tail.spread.high);
 }
 
-// The median of every run's samples and the median of the runs' 95th percentiles.
-std::string latency(const std::vector<Series>& runs, const std::string& name) {
-  const std::vector<double> samples = pooled(runs, name);
-  if (samples.empty()) return "not measured";
-  return format("%.1f / %.1f ms", median(samples), p95OverRuns(runs, name));
+std::string ratio(const Figure& figure) {
+  return format("%.2f x (%.2f-%.2f)", figure.value, figure.spread.low, figure.spread.high);
 }
 
 // One build of Velmora as measured: its start-ups and what its driven runs reported, each run's
@@ -163,13 +160,26 @@ struct Side {
   std::vector<Series> runs;
   Series values;
 
-  bool reported(const std::string& name) const { return !pooled(runs, name).empty(); }
+  Runs series(const std::string& name) const { return runsOf(runs, name); }
+  bool reported(const std::string& name) const { return !pooled(series(name)).empty(); }
   // The median over runs of a single figure; 0 if no run reported it.
   double value(const std::string& name) const {
     const auto found = values.find(name);
     return found == values.end() ? 0.0 : median(found->second);
   }
 };
+
+// Whether a build meets a goal, and whether a rerun could say otherwise: the figure's spread
+// reaches across the goal.
+struct Verdict {
+  bool met = false;
+  bool sure = true;
+};
+
+// At most `goal`, judged on the figure, unsure where its spread reaches past the goal.
+Verdict atMost(const Figure& figure, double goal) {
+  return {figure.value <= goal, figure.spread.low > goal || figure.spread.high <= goal};
+}
 
 // The table: one column per build, the bare window, the goal and whether the last build (the
 // one under test) meets it.
@@ -186,20 +196,26 @@ class Table {
   // A row whose cells `cell` formats from each build, judged by `met` on the last build.
   void row(const std::string& measure, const std::function<std::string(const Side&)>& cell,
            const std::string& bare, const std::string& goal = "",
-           const std::function<bool(const Side&)>& met = {}) {
+           const std::function<Verdict(const Side&)>& met = {}) {
     std::printf("| %s |", measure.c_str());
     for (const Side& side : sides_) std::printf(" %s |", cell(side).c_str());
-    const char* verdict = !met ? "" : met(sides_.back()) ? "yes" : "**no**";
-    std::printf(" %s | %s | %s |\n", bare.c_str(), goal.c_str(), verdict);
+    std::string verdict;
+    if (met) {
+      const Verdict judged = met(sides_.back());
+      verdict = judged.met ? "yes" : "**no**";
+      if (!judged.sure) verdict += " (spread spans goal)";
+    }
+    std::printf(" %s | %s | %s |\n", bare.c_str(), goal.c_str(), verdict.c_str());
   }
 
   // A latency row, judged on its 95th percentile when it has a goal.
   void latencyRow(const std::string& measure, const std::string& series, const std::string& bare,
                   double goal) {
-    const auto cell = [&](const Side& side) { return latency(side.runs, series); };
+    const auto cell = [&](const Side& side) { return latency(side.series(series)); };
     if (goal <= 0) return row(measure, cell, bare);
     row(measure, cell, bare, format("p95 at most %.1f ms", goal), [&](const Side& side) {
-      return side.reported(series) && p95OverRuns(side.runs, series) <= goal;
+      if (!side.reported(series)) return Verdict{};
+      return atMost(figureOf(side.series(series), p95), goal);
     });
   }
 
@@ -242,14 +258,38 @@ Bare measure(std::vector<Side>& sides, const Options& options) {
   return bare;
 }
 
-// The median over runs of the share of frames under a frame's time, beside every run's frames.
-double shareOverRuns(const std::vector<Series>& runs, const std::string& series) {
-  std::vector<double> shares;
-  for (const Series& run : runs) {
-    const auto found = run.find(series);
-    if (found != run.end() && !found->second.empty()) {
-      shares.push_back(shareBelow(found->second, 16.7));
+// Every sample as taken: build, run, series, milliseconds; one a line.
+void writeSamples(const std::string& path, const std::vector<Side>& sides, const Bare& bare) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) {
+    std::fprintf(stderr, "velmora-window-bench: cannot write %s\n", path.c_str());
+    return;
+  }
+  const auto write = [&](const std::string& build, const std::vector<Series>& runs) {
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      for (const auto& [name, samples] : runs[run]) {
+        for (double sample : samples)
+          std::fprintf(file, "%s %zu %s %.3f\n", build.c_str(), run, name.c_str(), sample);
+      }
     }
+  };
+  write("bare", bare.typing);
+  for (const Side& side : sides) {
+    write(side.label, side.runs);
+    for (std::size_t trial = 0; trial < side.startupFrame.size(); ++trial)
+      std::fprintf(file, "%s %zu start-up %.3f\n", side.label.c_str(), trial,
+                   side.startupFrame[trial]);
+  }
+  for (std::size_t trial = 0; trial < bare.frame.size(); ++trial)
+    std::fprintf(file, "bare %zu start-up %.3f\n", trial, bare.frame[trial]);
+  std::fclose(file);
+}
+
+// The median over runs of the share of frames under a frame's time, beside every run's frames.
+double shareOverRuns(const Runs& runs) {
+  std::vector<double> shares;
+  for (const auto& run : runs) {
+    if (!run.empty()) shares.push_back(shareBelow(run, 16.7));
   }
   return median(shares);
 }
@@ -258,32 +298,49 @@ void scrollRow(Table& table, const std::string& measure, const std::string& seri
   table.row(
       measure,
       [&](const Side& side) {
-        return format("%.1f %% of %.0f", 100 * shareOverRuns(side.runs, series),
-                      static_cast<double>(pooled(side.runs, series).size())) +
-               " (" + latency(side.runs, series) + ")";
+        const Runs runs = side.series(series);
+        return format("%.1f %% of %.0f", 100 * shareOverRuns(runs),
+                      static_cast<double>(pooled(runs).size())) +
+               " (" + latency(runs) + ")";
       },
       "", format("at least %.0f %%", 100 * goal),
-      [&](const Side& side) { return shareOverRuns(side.runs, series) >= goal; });
+      [&](const Side& side) { return Verdict{shareOverRuns(side.series(series)) >= goal}; });
+}
+
+// The machine's one-minute load average, which other work on it raises.
+double loadAverage() {
+  double load = 0;
+  if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%lf", &load) != 1) load = 0;
+    std::fclose(file);
+  }
+  return load;
 }
 
 void report(const Options& options) {
   std::vector<Side> sides;
   if (!options.before.empty()) sides.emplace_back("before", options.before);
   sides.emplace_back(options.before.empty() ? "Velmora" : "after", ownProbePath());
+  const double loadBefore = loadAverage();
+  const long long began = monotonicMicroseconds();
   const Bare bare = measure(sides, options);
+  if (!options.samples.empty()) writeSamples(options.samples, sides, bare);
 
   Table table(sides);
-  const double bareFrame = median(bare.frame);
+  const Runs bareStartup = eachAlone(bare.frame);
   const double bareMemory = median(bare.memory);
+  constexpr double startupOverBareGoal = 1.2;
+  const auto startupOverBare = [&](const Side& side) {
+    return ratioOf(eachAlone(side.startupFrame), bareStartup, median);
+  };
   table.row(
       "start-up to first frame (median / p95)",
-      [](const Side& side) { return latency(side.startupFrame); }, latency(bare.frame),
-      "at most 1.2 x bare",
-      [&](const Side& side) { return median(side.startupFrame) <= 1.2 * bareFrame; });
+      [](const Side& side) { return latency(eachAlone(side.startupFrame)); }, latency(bareStartup),
+      format("at most %.1f x bare", startupOverBareGoal),
+      [&](const Side& side) { return atMost(startupOverBare(side), startupOverBareGoal); });
   table.row(
-      "start-up over the bare window's",
-      [&](const Side& side) { return format("%.2f x", median(side.startupFrame) / bareFrame); },
-      "");
+      "start-up over the bare window's (medians)",
+      [&](const Side& side) { return ratio(startupOverBare(side)); }, "");
   table.row(
       "PSS after start-up",
       [&](const Side& side) {
@@ -291,24 +348,23 @@ void report(const Options& options) {
         return format("%.1f MiB (+ %.1f)", memory, memory - bareMemory);
       },
       format("%.1f MiB", bareMemory), "at most bare + 15 MiB",
-      [&](const Side& side) { return median(side.startupMemory) - bareMemory <= 15; });
+      [&](const Side& side) { return Verdict{median(side.startupMemory) - bareMemory <= 15}; });
 
-  const std::string bareTyping = latency(bare.typing, "keystroke/bare");
-  const double bareTypingP95 = p95OverRuns(bare.typing, "keystroke/bare");
+  const Runs bareTyping = runsOf(bare.typing, "keystroke/bare");
   const std::map<std::string, double> keystrokeGoals = {{"20", 0}, {"10000", 8}, {"100000", 16.7}};
   for (const auto& [size, goal] : keystrokeGoals) {
-    table.latencyRow("keystroke to frame, " + size + " products", "keystroke/" + size, bareTyping,
-                     goal);
+    table.latencyRow("keystroke to frame, " + size + " products", "keystroke/" + size,
+                     latency(bareTyping), goal);
   }
-  // Beside the bare entry measured at the same time, which the machine's load touches alike.
+  // Beside the bare entry measured in the same rounds, which the machine's load touches alike.
   constexpr double keystrokeOverBareGoal = 1.1;
   for (const auto& [size, goal] : keystrokeGoals) {
     const std::string series = "keystroke/" + size;
-    const auto ratio = [&, series](const Side& side) {
-      return p95OverRuns(side.runs, series) / bareTypingP95;
+    const auto overBare = [&, series](const Side& side) {
+      return ratioOf(side.series(series), bareTyping, p95);
     };
     const auto cell = [&, series](const Side& side) {
-      return side.reported(series) ? format("%.2f x", ratio(side)) : "not measured";
+      return side.reported(series) ? ratio(overBare(side)) : "not measured";
     };
     const std::string measure = "keystroke p95 over the bare entry's, " + size + " products";
     if (goal <= 0) {
@@ -316,8 +372,9 @@ void report(const Options& options) {
       continue;
     }
     table.row(measure, cell, "", format("at most %.1f x", keystrokeOverBareGoal),
-              [&](const Side& side) {
-                return side.reported(series) && ratio(side) <= keystrokeOverBareGoal;
+              [&, series](const Side& side) {
+                if (!side.reported(series)) return Verdict{};
+                return atMost(overBare(side), keystrokeOverBareGoal);
               });
   }
   for (const char* kind : {"ascii", "accented"}) {
@@ -364,8 +421,12 @@ void report(const Options& options) {
       },
       format("%.1f MiB", bareMemory), format("at most bare + %.0f MiB", runMemoryGoal),
       [&](const Side& side) {
-        return side.value("pss-driver-end-kib") / kib - bareMemory <= runMemoryGoal;
+        return Verdict{side.value("pss-driver-end-kib") / kib - bareMemory <= runMemoryGoal};
       });
+  std::printf(
+      "\nIn brackets: where the figure falls nine times in ten were the runs taken again.\n"
+      "%.0f s; the machine's load average %.1f at the start, %.1f at the end.\n",
+      static_cast<double>(monotonicMicroseconds() - began) / 1e6, loadBefore, loadAverage());
   for (const Side& side : sides) {
     for (const auto& [name, missed] : side.values) {
       if (name.starts_with("missed-frame")) {
@@ -394,6 +455,8 @@ Options parse(int argc, char** argv) {
       options.drives = std::atoi(argv[i + 1]);
     else if (option == "--before")
       options.before = argv[i + 1];
+    else if (option == "--samples")
+      options.samples = argv[i + 1];
   }
   return options;
 }

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   if (mode == "startup") return velmora::bench::probeVelmoraStartup();
   if (mode == "bare-startup") return velmora::bench::probeBareStartup();
   if (mode == "bare-typing")
-    return velmora::bench::probeBareTyping(argc > 2 ? std::atoi(argv[2]) : 8);
+    return velmora::bench::probeBareTyping(argc > 2 ? std::atoi(argv[2])
+                                                    : velmora::bench::DriveOptions{}.rounds);
   if (mode == "drive") {
     velmora::bench::DriveOptions options;
     for (int i = 2; i + 1 < argc; i += 2) {
