@@ -94,8 +94,8 @@ void RootView::moveToRegion(int step) {
 
 void RootView::select(Section section) {
   if (section == selected_) return;
-  selected_ = section;
-  showSelection();
+  const Section previous = std::exchange(selected_, section);
+  showSelection(previous);
   host_->show(section);
 }
 

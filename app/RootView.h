@@ -66,7 +66,10 @@ class RootView : public Gtk::Box {
   void hideFocusRingsOnClick();
   void showFocusRings();
   bool focusRegion(std::size_t region);
-  void showSelection();
+  // Shows the selection on the sidebar and in the top bar: on every row, or with `previous`, on
+  // the row that was selected before and the one selected now.
+  void showSelection(std::optional<Section> previous = std::nullopt);
+  void markRow(Section section);
   // What a screen reader says of a sidebar row after its name; nothing if empty.
   void describeRow(Section section, const Glib::ustring& description);
   void rowLeft(Section section);

@@ -79,32 +79,41 @@ Gtk::Button& RootView::sectionRow(Section section) {
   return button;
 }
 
-void RootView::showSelection() {
-  for (Section section : Section::allCases()) {
-    Gtk::Button& row = *rows_[section.value()];
-    const bool isSelected = section == selected_;
-    views::setStyle(row, "vm-selected", isSelected);
-    views::setStyle(*rowTitles_[section.value()], "vm-semibold", isSelected);
-    // What a screen reader says of the highlight. Orca 43 reads no selected state on a button,
-    // but reads its description when the row takes the keyboard and when a person asks where
-    // they are, and speaks it when it changes on the row that has the keyboard: a row chosen
-    // where it has the keyboard says which section it shows now.
-    gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED,
-                                isSelected, -1);
-    if (!isSelected) {
-      describeRow(section, {});
-    } else if (row.has_focus()) {
-      // Translators: said by a screen reader as a sidebar row is chosen; %1 is the section's
-      // title.
-      describeRow(section, Glib::ustring::compose(_("%1 is now the current section"),
-                                                  views::ustring(section.rawValue())));
-    } else {
-      describeRow(section, _("Current section"));
-    }
+void RootView::showSelection(std::optional<Section> previous) {
+  // Only the rows whose highlight changes: the others look and read as they did, and every
+  // accessible change is a message to a screen reader.
+  if (previous) {
+    markRow(*previous);
+  } else {
+    for (Section section : Section::allCases()) markRow(section);
   }
+  markRow(selected_);
   title_->set_text(views::ustring(selected_.rawValue()));
   // Translators: the path under the top bar's title; %1 is the section's title.
   path_->set_text(Glib::ustring::compose(_("Velmora / %1"), views::ustring(selected_.rawValue())));
+}
+
+void RootView::markRow(Section section) {
+  Gtk::Button& row = *rows_[section.value()];
+  const bool isSelected = section == selected_;
+  views::setStyle(row, "vm-selected", isSelected);
+  views::setStyle(*rowTitles_[section.value()], "vm-semibold", isSelected);
+  // What a screen reader says of the highlight. Orca 43 reads no selected state on a button,
+  // but reads its description when the row takes the keyboard and when a person asks where
+  // they are, and speaks it when it changes on the row that has the keyboard: a row chosen
+  // where it has the keyboard says which section it shows now.
+  gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED, isSelected,
+                              -1);
+  if (!isSelected) {
+    describeRow(section, {});
+  } else if (row.has_focus()) {
+    // Translators: said by a screen reader as a sidebar row is chosen; %1 is the section's
+    // title.
+    describeRow(section, Glib::ustring::compose(_("%1 is now the current section"),
+                                                views::ustring(section.rawValue())));
+  } else {
+    describeRow(section, _("Current section"));
+  }
 }
 
 void RootView::rowLeft(Section section) {

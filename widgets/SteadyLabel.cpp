@@ -1,6 +1,7 @@
 #include "widgets/SteadyLabel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -10,12 +11,12 @@ SteadyLabel::SteadyLabel(int markedWeight)
 int SteadyLabel::markedWidth() const {
   auto* self = const_cast<SteadyLabel*>(this);
   const std::string_view text = gtk_label_get_text(self->gobj());
-  const PangoFontDescription* font =
-      pango_context_get_font_description(gtk_widget_get_pango_context(self->Gtk::Widget::gobj()));
-  if (!measuredFont_.gobj() || text != measuredText_ ||
-      !pango_font_description_equal(font, measuredFont_.gobj())) {
-    Pango::FontDescription marked(const_cast<PangoFontDescription*>(font), true);
-    marked.set_weight(static_cast<Pango::Weight>(markedWeight_));
+  Pango::FontDescription marked(
+      pango_context_get_font_description(gtk_widget_get_pango_context(self->Gtk::Widget::gobj())),
+      true);
+  marked.set_weight(static_cast<Pango::Weight>(markedWeight_));
+  // Compared in the marked weight: marking the label changes its font's weight and nothing else.
+  if (!measuredFont_.gobj() || text != measuredText_ || marked != measuredFont_) {
     const auto layout = self->create_pango_layout(Glib::ustring(text.data(), text.size()));
     layout->set_font_description(marked);
     // The stylesheet's letter tracking and the like, as the label draws them.
@@ -24,7 +25,7 @@ int SteadyLabel::markedWidth() const {
     int ignored = 0;
     layout->get_pixel_size(markedWidth_, ignored);
     measuredText_ = text;
-    measuredFont_ = Pango::FontDescription(const_cast<PangoFontDescription*>(font), true);
+    measuredFont_ = std::move(marked);
   }
   return markedWidth_;
 }

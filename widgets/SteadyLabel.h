@@ -19,7 +19,8 @@ class SteadyLabel : public Gtk::Label {
                      int& minimumBaseline, int& naturalBaseline) const override;
 
  private:
-  // The text's width in the marked weight, found again only when the text or the font changes.
+  // The text's width in the marked weight, found again only when the text or the font changes
+  // other than by the marking.
   int markedWidth() const;
 
   int markedWeight_;
