@@ -59,13 +59,20 @@ class ListTest(unittest.TestCase):
         self.assertEqual(len(texts), len(set(texts)), f"said twice: {spoken}")
 
     def assertMoves(self, cases):
-        """For each case of (keys, phrases), that the keys end with those phrases, each said
-        once; what Orca says on entering a list before the item is its own."""
+        """For each case of (keys, phrases), that the keys say those phrases and no other."""
         for keys, phrases in cases:
             with self.subTest(keys):
                 spoken = self.say(*keys)
                 self.assertSaidOnce(spoken)
-                self.assertEqual(spoken[-len(phrases):], phrases, spoken)
+                self.assertEqual(spoken, phrases)
+
+    def assertEnters(self, keys, phrases):
+        """That the keys, which take the keyboard into a list, end with those phrases, each said
+        once. Orca first names the list, and counts its items by the rows that have widgets,
+        which are not all of them."""
+        spoken = self.say(*keys)
+        self.assertSaidOnce(spoken)
+        self.assertEqual(spoken[-len(phrases):], phrases, spoken)
 
 
 class SeedCatalogueTest(ListTest):
@@ -97,8 +104,8 @@ class SeedCatalogueTest(ListTest):
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
         self.go("ctrl+5", "F6")
         button = "Open Release push button."
+        self.assertEnters(["F6"], [button, "Velmora, v0.1.0, Active, 1 of 20."])
         self.assertMoves([
-            (["F6"], [button, "Velmora, v0.1.0, Active, 1 of 20."]),
             (["Down"], [button, "The Marrowby, v2.0.0, Active, 2 of 20."]),
             (["Page_Down"], [button, "Pimbo, v2.0.0, Development, 11 of 20."]),
             (["End"], [button, "Sagewick, v3.0.0, Development, 20 of 20."]),
@@ -118,18 +125,17 @@ class SeedCatalogueTest(ListTest):
         for keys, item in cases:
             with self.subTest(keys[0]):
                 self.go(*keys)
-                self.assertMoves([
-                    (["Tab"], ["Command push button."]),
-                    (["shift+Tab"], item),
-                    (["shift+Tab"], ["Search applications text."]),
-                    (["Tab"], item),
-                ])
+                self.assertMoves([(["Tab"], ["Command push button."])])
+                self.assertEnters(["shift+Tab"], item)
+                self.assertMoves([(["shift+Tab"], ["Search applications text."])])
+                self.assertEnters(["Tab"], item)
 
 
 @unittest.skipUnless(CATALOGUE_WINDOW, "the catalogue window is built with the benchmarks")
 @unittest.skipUnless(locale_installed(ENGLISH["LC_ALL"]), "needs the en_US.UTF-8 locale")
-class LargeCatalogueTest(ListTest):
-    """The real window on 100,000 made-up products, in a locale that groups thousands."""
+class CatalogueWindowTest(ListTest):
+    """The real window on 100,000 made-up products and a feed of three events at fixed times, in
+    a locale that groups thousands."""
 
     executable = CATALOGUE_WINDOW
     arguments = ("100000",)
@@ -137,7 +143,7 @@ class LargeCatalogueTest(ListTest):
 
     def test_a_tile_far_down_the_grid_says_where_it_is_among_all_products(self):
         self.go("ctrl+2", "F6")
-        # The made-up catalogue's first and last products, each name ending in its index.
+        # The made-up catalogue's first product and its last two.
         last = heard("Zubøstlar 99999",
                      "AI Tool, v1.9, Development, macOS, Linux, Unverified, Local, "
                      "100,000 of 100,000")
@@ -155,14 +161,19 @@ class LargeCatalogueTest(ListTest):
         # From the screen's first block to the feed's, its last.
         self.go("ctrl+4", "F6", "F6", "Tab", "Tab")
         first = heard("Sign-in from a new device", "3/14/26, 3:07\u202fPM, Nubo, High, 1 of 3")
+        second = heard("Certificate expires in 7 days",
+                       "3/14/26, 9:41\u202fAM, Corvel, Medium, 2 of 3")
+        self.assertEnters(["Tab"], first)
         self.assertMoves([
-            (["Tab"], first),
-            (["Down"], heard("Certificate expires in 7 days",
-                             "3/14/26, 9:41\u202fAM, Corvel, Medium, 2 of 3")),
+            (["Down"], second),
             (["End"], heard("Signing key found in a public file",
                             "2/28/26, 11:55\u202fPM, Zub, Critical, 3 of 3")),
             (["Home"], first),
+            (["Down"], second),
         ])
+        # The feed is the screen's last control too: out with Tab, back to the same event.
+        self.assertMoves([(["Tab"], ["Command push button."])])
+        self.assertEnters(["shift+Tab"], second)
 
 
 if __name__ == "__main__":
