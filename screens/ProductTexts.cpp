@@ -11,8 +11,12 @@ Glib::ustring versionText(const Glib::ustring& version) {
   return Glib::ustring::compose(_("v%1"), version);
 }
 
+bool isActive(std::string_view status) {
+  return status == "Active";
+}
+
 void setStatusStyle(Gtk::Widget& widget, std::string_view status) {
-  const bool active = status == "Active";
+  const bool active = isActive(status);
   setStyle(widget, "vm-green", active);
   setStyle(widget, "vm-gold", !active);
 }

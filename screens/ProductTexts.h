@@ -11,6 +11,9 @@ namespace velmora::views {
 // The label of a version: "v" directly followed by the version.
 Glib::ustring versionText(const Glib::ustring& version);
 
+// Whether a status is the one shown green: exactly "Active".
+bool isActive(std::string_view status);
+
 // Colours a status text: green when it is exactly "Active", else gold. A widget already in the
 // right colour is left as it is, so a row shown again restyles nothing.
 void setStatusStyle(Gtk::Widget& widget, std::string_view status);

@@ -114,6 +114,11 @@ CellPool::Cell& CellPool::take(std::size_t position) {
     cell->current = true;
     cell->key = keyOf_ ? std::optional(keyOf_(position)) : std::nullopt;
   }
+  const std::pair place{position, count_};
+  if (place_ && cell->told != place) {
+    place_(*cell->widget, position, count_);
+    cell->told = place;
+  }
   cell->taken = true;
   if (!cell->shown) setShown(*cell, true);
   return *cell;

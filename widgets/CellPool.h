@@ -24,6 +24,8 @@ class CellPool {
   // one set share a key.
   using Key = std::size_t;
   using KeyOf = std::function<Key(std::size_t position)>;
+  // Tells a cell where its item is among all the items.
+  using Place = std::function<void(Gtk::Widget& cell, std::size_t position, std::size_t count)>;
 
   struct Cell {
     Gtk::Widget* widget = nullptr;
@@ -35,10 +37,14 @@ class CellPool {
     bool current = false;
     bool shown = false;
     bool taken = false;
+    // Where it was last told its item is, and among how many.
+    std::optional<std::pair<std::size_t, std::size_t>> told;
   };
 
   CellPool(Gtk::Widget& list, Make make, Show show);
   ~CellPool();
+  // Each cell taken is told its item's place whenever it or the count has changed.
+  void tellPlaces(Place place) { place_ = std::move(place); }
   CellPool(const CellPool&) = delete;
   CellPool& operator=(const CellPool&) = delete;
 
@@ -98,6 +104,7 @@ class CellPool {
   Gtk::Widget& list_;
   Make make_;
   Show show_;
+  Place place_;
   std::size_t count_ = 0;
   KeyOf keyOf_;
   // A deque, so a cell stays where it is as more are made.

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "widgets/AccessibleRole.h"
 #include "widgets/CellPool.h"
+#include "widgets/DrawnItem.h"
 #include "widgets/ListGeometry.h"
 #include "widgets/RowHeights.h"
 #include "widgets/Viewport.h"
@@ -46,14 +48,21 @@ class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
   LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem show);
   ~LazyList() override;
 
-  // A list whose cells are `Cell`s, and `show(cell, position)` puts an item on one.
+  // A list whose cells are `Cell`s, and `show(cell, position)` puts an item on one. Cells that
+  // draw their items are told their places too.
   template <class Cell, class Show>
   static LazyList& of(Viewport& viewport, Layout layout, Show show) {
-    return *Gtk::make_managed<LazyList>(
+    auto& list = *Gtk::make_managed<LazyList>(
         viewport, layout, []() -> Gtk::Widget& { return *Gtk::make_managed<Cell>(); },
         [show](Gtk::Widget& cell, std::size_t position) {
           show(static_cast<Cell&>(cell), position);
         });
+    if constexpr (std::is_base_of_v<DrawnItem, Cell>) {
+      list.pool_.tellPlaces([](Gtk::Widget& cell, std::size_t position, std::size_t count) {
+        static_cast<Cell&>(cell).place(position, count);
+      });
+    }
+    return list;
   }
 
   // Starts over with `count` new items, the scroll staying where it is: every cell shows its

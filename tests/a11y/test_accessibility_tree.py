@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 from velmora_session import AppTestCase, SECTIONS, SECTION_TEXTS, eventually, has_state, \
-    labels, selected_rows, sidebar_rows, walk, xdotool
+    readable_texts, selected_rows, sidebar_rows, walk, xdotool
 
 GTK_SCROLL_BAR_PARTS = {
     (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),
@@ -46,7 +46,7 @@ class AccessibilityTreeTest(AppTestCase):
             with self.subTest(title):
                 self.open_section(frame, title, window)
                 self.assertEqual(selected_rows(frame), [title])
-                self.assertIn(f"Velmora / {title}", labels(frame))
+                self.assertIn(f"Velmora / {title}", readable_texts(frame))
 
     def test_the_search_field_is_labelled(self):
         frame = self.only_frame()
@@ -67,13 +67,11 @@ class AccessibilityTreeTest(AppTestCase):
         def products_of(buttons):
             products = []
             for button in buttons:
-                described_by = [r for r in button.getRelationSet()
-                                if r.getRelationType() == pyatspi.RELATION_DESCRIBED_BY]
-                self.assertEqual(len(described_by), 1)
-                target = described_by[0].getTarget(0)
-                self.assertEqual(target.getRole(), pyatspi.ROLE_LABEL)
-                self.assertEqual(button.description, target.name)
-                products.append(target.name)
+                # The product first, then its row's other texts.
+                row = button.parent
+                self.assertEqual(row.getRole(), pyatspi.ROLE_LIST_ITEM)
+                self.assertEqual(button.description, f"{row.name}, {row.description}")
+                products.append(row.name)
             return products
 
         buttons = eventually(release_buttons, "the release buttons")
@@ -96,7 +94,7 @@ class AccessibilityTreeTest(AppTestCase):
             with self.subTest(title):
                 self.open_section(frame, title, window)
                 texts = eventually(
-                    lambda: (lambda t: t if SECTION_TEXTS[title][0] in t else None)(labels(frame)),
+                    lambda: (lambda t: t if SECTION_TEXTS[title][0] in t else None)(readable_texts(frame)),
                     f"the {title} screen")
                 for text in CHROME_TEXTS + SECTION_TEXTS[title]:
                     self.assertIn(text, texts)

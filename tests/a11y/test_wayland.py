@@ -19,7 +19,7 @@ from gi.repository import GdkPixbuf, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 from velmora_session import RunningApp, SECTIONS, SECTION_TEXTS, TIMEOUT, eventually, \
-    has_state, labels, sidebar_rows  # noqa: E402
+    has_state, readable_texts, sidebar_rows  # noqa: E402
 
 WESTON = os.environ["VELMORA_WESTON"]
 WESTON_DEBUG = os.environ["VELMORA_WESTON_DEBUG"]
@@ -200,7 +200,7 @@ class WaylandTest(unittest.TestCase):
                 eventually(lambda: selected() == [title], f"{title} to open")
                 texts = eventually(unless_gone(
                     lambda: (lambda t: t if SECTION_TEXTS[title][0] in t else None)(
-                        labels(self.frame))), f"the {title} screen")
+                        readable_texts(self.frame))), f"the {title} screen")
                 self.assertIn(title, texts)
                 self.assertIn(f"Velmora / {title}", texts)
                 for text in SECTION_TEXTS[title]:

@@ -21,7 +21,7 @@ SECTIONS = ["Command", "Applications", "Revenue", "Security", "Releases", "Syste
 # Texts a person sees in each section, beyond the sidebar and the top bar.
 SECTION_TEXTS = {
     "Command": ["20", "Tracked Products", "Priority Applications", "Velmora", "v0.1.0"],
-    "Applications": ["Zub", "Boxing & Fitness", "macOS  \u2022  iOS"],
+    "Applications": ["Zub", "Boxing & Fitness", "macOS", "iOS"],
     "Revenue": ["Revenue is unverified"],
     "Security": ["Verified Breaches", "events \u2260 compromise", "Info"],
     "Releases": ["KavrinOS", "v11", "Development"],
@@ -108,8 +108,21 @@ def sidebar_rows(frame):
             if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name in SECTIONS]
 
 
-def labels(frame):
-    return [a.name for a in walk(frame) if a.getRole() == pyatspi.ROLE_LABEL]
+# The roles of items that draw their own texts, and carry them in their names and descriptions.
+DRAWN_ITEMS = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM)
+
+
+def readable_texts(frame):
+    """Every text the tree holds: each label's, and each drawn item's name and the parts of its
+    description."""
+    texts = []
+    for node in walk(frame):
+        if node.getRole() == pyatspi.ROLE_LABEL:
+            texts.append(node.name)
+        elif node.getRole() in DRAWN_ITEMS and node.name:
+            texts.append(node.name)
+            texts.extend(node.description.split(", "))
+    return texts
 
 
 def selected_rows(frame):

@@ -21,6 +21,7 @@ LOCALISABLE = {
     "v%1",
     "Open Release",
     "%1 item",
+    "%1 of %2",
     "Current section",
     "%1 is now the current section",
     "No applications match",

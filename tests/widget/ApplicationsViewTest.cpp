@@ -9,6 +9,7 @@
 
 #include "screens/ApplicationTile.h"
 #include "screens/ApplicationsView.h"
+#include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
 
@@ -179,9 +180,17 @@ TEST_F(ApplicationsViewTest, StatusColoursAsDrawn) {
   settle();
   const Gdk::RGBA* expected[] = {&theme::standardGreen(), &theme::gold(), &theme::gold()};
   ASSERT_EQ(tiles().size(), 3u);
+  const WindowPixels pixels(*window);
   for (std::size_t i = 0; i < 3; ++i) {
-    auto labels = descendants<Gtk::Label>(*tiles()[i]);
-    EXPECT_TRUE(sameColour(textColour(*labels.at(3)), *expected[i])) << i;
+    // The status sits at the trailing end of the first row, the badge's height tall; its
+    // strokes are drawn at their full colour somewhere.
+    const graphene_rect_t tile = boundsInWindow(*tiles()[i]);
+    const float padding = theme::grid.tilePadding;
+    const float statusWidth = 4.0f * theme::grid.badgeSize / 3;
+    const graphene_rect_t status = GRAPHENE_RECT_INIT(
+        tile.origin.x + tile.size.width - padding - statusWidth, tile.origin.y + padding,
+        statusWidth, static_cast<float>(theme::grid.badgeSize));
+    EXPECT_TRUE(samePixel(pixels.brightestIn(status), pixelOf(*expected[i]))) << i;
   }
 }
 

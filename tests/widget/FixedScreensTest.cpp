@@ -12,6 +12,7 @@
 #include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
+#include "widgets/DrawnItem.h"
 
 namespace velmora::testing {
 namespace {
@@ -30,8 +31,8 @@ class ScreensTest : public WindowTest {
 
   std::vector<Gtk::Widget*> withStyle(const char* style) {
     std::vector<Gtk::Widget*> found;
-    for (auto* box : descendants<Gtk::Box>(screen())) {
-      if (box->has_css_class(style)) found.push_back(box);
+    for (auto* widget : descendants<Gtk::Widget>(screen())) {
+      if (widget->has_css_class(style)) found.push_back(widget);
     }
     return found;
   }
@@ -65,11 +66,17 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
   EXPECT_EQ(cardTexts(), (std::vector<std::string>{
                              "Security events", "Only observed evidence should be escalated",
                              "Same", "Critical", "Same", "Medium", "Third", "High"}));
+  const WindowPixels pixels(*window);
   for (Gtk::Widget* row : withStyle("vm-event-row")) {
-    auto symbols = descendants<Gtk::Image>(*row);
-    ASSERT_EQ(symbols.size(), 1u);
-    EXPECT_TRUE(sameColour(textColour(*symbols.front()), theme::gold()));
-    EXPECT_TRUE(descendants<Gtk::Label>(*row).back()->has_css_class("vm-caption"));
+    // The gold shield at the leading edge, a symbol's size, in the middle of the row.
+    const graphene_rect_t bounds = boundsInWindow(*row);
+    const float symbol = theme::textSymbolSize;
+    const graphene_rect_t shield = GRAPHENE_RECT_INIT(
+        bounds.origin.x, bounds.origin.y + (bounds.size.height - symbol) / 2, symbol, symbol);
+    EXPECT_TRUE(samePixel(pixels.brightestIn(shield), pixelOf(theme::gold())));
+    const auto texts = drawnTexts(*row);
+    EXPECT_LT(texts.back().bounds.size.height, texts.front().bounds.size.height)
+        << "the severity in the caption style, smaller than the summary";
   }
 
   store->securityEvents = {};
@@ -107,7 +114,7 @@ TEST_F(ScreensTest, SecurityCardHoldsTheEventsAsItsRows) {
       EXPECT_EQ(bounds.origin.y - above, theme::card.spacing);
       EXPECT_EQ(bounds.origin.x - card.origin.x, theme::card.padding);
       EXPECT_EQ(bounds.size.width, card.size.width - 2 * theme::card.padding);
-      const auto summary = boundsInWindow(*descendants<Gtk::Label>(*row).at(0));
+      const auto summary = drawnTexts(*row).at(0).bounds;
       EXPECT_EQ(bounds.size.height, summary.size.height + 2 * theme::security.eventPaddingVertical);
       above = bounds.origin.y + bounds.size.height;
     }
@@ -181,13 +188,16 @@ TEST_F(ScreensTest, SecurityKeepsALongSummaryWhole) {
                                          SecurityEvent::Severity::info, summary, "Local")};
   settle();
   auto row = withStyle("vm-event-row").at(0);
-  auto labels = descendants<Gtk::Label>(*row);
-  EXPECT_EQ(labels.at(0)->get_text().raw(), summary);
-  EXPECT_GT(boundsInWindow(*labels.at(0)).size.height,
-            2 * boundsInWindow(*labels.at(1)).size.height)
-      << "wrapped onto several lines";
-  EXPECT_NEAR(boundsInWindow(*labels.at(1)).origin.x + boundsInWindow(*labels.at(1)).size.width,
-              boundsInWindow(*row).origin.x + boundsInWindow(*row).size.width, 0.5)
+  const auto texts = drawnTexts(*row);
+  ASSERT_EQ(texts.size(), 2u);
+  const graphene_rect_t shown = texts[0].bounds, severity = texts[1].bounds;
+  EXPECT_EQ(texts[0].text, summary);
+  EXPECT_GT(shown.size.height, 2 * severity.size.height) << "wrapped onto several lines";
+  // Between them, the row's free gap, with the spacing on both its sides.
+  EXPECT_NEAR(shown.origin.x + shown.size.width, severity.origin.x - 2 * theme::defaultSpacing, 0.5)
+      << "the summary takes the row up to the severity";
+  const graphene_rect_t bounds = boundsInWindow(*row);
+  EXPECT_NEAR(severity.origin.x + severity.size.width, bounds.origin.x + bounds.size.width, 0.5)
       << "the severity stays at the trailing edge";
 }
 
@@ -234,10 +244,13 @@ TEST_F(ScreensTest, EveryScrollingScreenIsPaddedAndNeverScrollsSideways) {
     scroll.get_policy(horizontal, vertical);
     EXPECT_EQ(horizontal, Gtk::PolicyType::NEVER);
     EXPECT_EQ(vertical, Gtk::PolicyType::AUTOMATIC);
-    auto labels = descendants<Gtk::Label>(scroll);
-    ASSERT_FALSE(labels.empty());
+    // The first text, or the first item that draws its own.
+    std::vector<Gtk::Widget*> texts;
+    for (Gtk::Widget* item : descendants<DrawnItem>(scroll)) texts.push_back(item);
+    for (Gtk::Widget* label : descendants<Gtk::Label>(scroll)) texts.push_back(label);
+    ASSERT_FALSE(texts.empty());
     const auto area = boundsInWindow(scroll);
-    const auto first = boundsInWindow(*labels.front());
+    const auto first = boundsInWindow(*texts.front());
     EXPECT_GE(first.origin.x - area.origin.x, theme::screenPadding);
     EXPECT_GE(first.origin.y - area.origin.y, theme::screenPadding);
   }

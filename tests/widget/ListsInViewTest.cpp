@@ -11,6 +11,7 @@
 #include "support/ReferenceFilter.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
+#include "widgets/DrawnItem.h"
 #include "widgets/LazyList.h"
 
 namespace velmora::testing {
@@ -51,13 +52,13 @@ void fillEvents(VelmoraStore& store, std::size_t count) {
 }
 
 // One of the lists of the store's arrays: the section showing it, how to fill the store with
-// numbered items, and which label of a cell names its item.
+// numbered items, and which text of a cell names its item.
 struct Lister {
   const char* name;
   Section section;
   const char* prefix;
   void (*fill)(VelmoraStore&, std::size_t);
-  std::size_t nameLabel;
+  std::size_t nameText;
   int rowSpacing;
 };
 
@@ -66,17 +67,6 @@ const Lister listers[] = {
     {"ReleasesRows", Section::releases, "Product ", fillApps, 0, theme::releases.spacing},
     {"SecurityEvents", Section::security, "Event ", fillEvents, 0, theme::card.spacing},
 };
-
-// Every label under `widget`, drawn or not.
-std::vector<Gtk::Label*> labelsIn(Gtk::Widget& widget) {
-  std::vector<Gtk::Label*> found;
-  for (Gtk::Widget* child = widget.get_first_child(); child; child = child->get_next_sibling()) {
-    if (auto* label = dynamic_cast<Gtk::Label*>(child)) found.push_back(label);
-    const auto deeper = labelsIn(*child);
-    found.insert(found.end(), deeper.begin(), deeper.end());
-  }
-  return found;
-}
 
 std::vector<Gtk::Widget*> childrenOf(Gtk::Widget& widget) {
   std::vector<Gtk::Widget*> children;
@@ -106,7 +96,7 @@ class ListsInViewTest : public WindowTest,
   Gtk::ScrolledWindow& scroller() { return dynamic_cast<Gtk::ScrolledWindow&>(*root().screen()); }
 
   std::string nameOf(Gtk::Widget& cell) {
-    return labelsIn(cell).at(lister().nameLabel)->get_text();
+    return dynamic_cast<DrawnItem&>(cell).texts().at(lister().nameText);
   }
 
   // The number of the item a name names; nothing for a name of the seeded store.
@@ -128,9 +118,8 @@ class ListsInViewTest : public WindowTest,
     if (!screen || !screen->list()) return;
     for (Gtk::Widget* cell : childrenOf(list())) {
       watched.insert(cell);
-      Gtk::Label* name = labelsIn(*cell).at(lister().nameLabel);
-      watching.push_back(
-          name->property_label().signal_changed().connect([this, name] { ask(name->get_text()); }));
+      watching.push_back(dynamic_cast<DrawnItem&>(*cell).signalRenamed().connect(
+          [this, cell] { ask(nameOf(*cell)); }));
     }
   }
 

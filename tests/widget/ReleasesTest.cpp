@@ -40,10 +40,11 @@ TEST_F(ReleasesTest, RowsShowEveryProductsNameVersionStatusAndButtonInStoreOrder
     EXPECT_EQ(visibleTexts(*shown[i]),
               (std::vector<std::string>{app.name, "v" + app.version.str(), app.status.str(),
                                         "Open Release"}));
-    auto labels = descendants<Gtk::Label>(*shown[i]);
-    EXPECT_TRUE(labels.at(2)->has_css_class("vm-secondary")) << "no status colours here";
+    const auto texts = drawnTexts(*shown[i]);
+    EXPECT_TRUE(sameColour(texts.at(2).colour, theme::secondaryForeground()))
+        << "no status colours here";
     EXPECT_NEAR(
-        boundsInWindow(*labels.at(1)).origin.x - boundsInWindow(*shown[i]).origin.x,
+        texts.at(1).bounds.origin.x - boundsInWindow(*shown[i]).origin.x,
         theme::releases.rowPadding + theme::releases.nameColumnWidth + theme::defaultSpacing, 0.5);
   }
 
@@ -63,9 +64,7 @@ TEST_F(ReleasesTest, VersionsLineUpWhateverTheNameLength) {
   ASSERT_EQ(shown.size(), 3u);
   std::vector<float> versionStarts;
   for (ReleaseRow* row : shown) {
-    auto labels = descendants<Gtk::Label>(*row);
-    ASSERT_GE(labels.size(), 2u);
-    versionStarts.push_back(boundsInWindow(*labels[1]).origin.x);
+    versionStarts.push_back(drawnTexts(*row).at(1).bounds.origin.x);
   }
   EXPECT_EQ(visibleTexts(*shown[1])[1], "v") << "an empty version shows the lone letter";
   for (float x : versionStarts) EXPECT_FLOAT_EQ(x, versionStarts.front());

@@ -9,6 +9,7 @@
 
 #include "screens/ApplicationTile.h"
 #include "support/AppWindow.h"
+#include "widgets/DrawnItem.h"
 
 namespace velmora::testing {
 
@@ -33,9 +34,44 @@ LazyList& WindowTest::shownList() {
   return *list;
 }
 
+namespace {
+
+void addTexts(Gtk::Widget& widget, std::vector<std::string>& texts) {
+  if (auto* label = dynamic_cast<Gtk::Label*>(&widget)) texts.push_back(label->get_text());
+  if (auto* item = dynamic_cast<DrawnItem*>(&widget)) {
+    for (const Glib::ustring& text : item->texts()) texts.push_back(text);
+  }
+  for (Gtk::Widget* child = widget.get_first_child(); child; child = child->get_next_sibling()) {
+    if (child->get_mapped()) addTexts(*child, texts);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> visibleTexts(Gtk::Widget& widget) {
   std::vector<std::string> texts;
-  for (Gtk::Label* label : descendants<Gtk::Label>(widget)) texts.push_back(label->get_text());
+  addTexts(widget, texts);
+  return texts;
+}
+
+std::vector<DrawnTextInWindow> drawnTexts(Gtk::Widget& item) {
+  std::vector<DrawnTextInWindow> texts;
+  auto* drawn = dynamic_cast<DrawnItem*>(&item);
+  if (!drawn) {
+    ADD_FAILURE() << "the widget does not draw its own texts";
+    return texts;
+  }
+  GtkWidget* window = GTK_WIDGET(item.get_root()->gobj());
+  for (const PlacedText& placed : drawn->placedTexts()) {
+    graphene_point_t origin;
+    if (!gtk_widget_compute_point(item.gobj(), window, &placed.box.origin, &origin)) {
+      ADD_FAILURE() << "the item is not laid out in a window";
+    }
+    texts.push_back(
+        {placed.text->text(),
+         GRAPHENE_RECT_INIT(origin.x, origin.y, placed.box.size.width, placed.box.size.height),
+         placed.colour});
+  }
   return texts;
 }
 

@@ -29,8 +29,17 @@ class WindowTest : public ::testing::Test {
   Person person;
 };
 
-// What a person reads: the texts of every visible label under `widget`, in tree order.
+// What a person reads: the texts of every visible label in `widget`, and of every item that draws
+// its own, in tree order.
 std::vector<std::string> visibleTexts(Gtk::Widget& widget);
+
+// A text as an item that draws its own texts draws it: where in the window, and in what colour.
+struct DrawnTextInWindow {
+  std::string text;
+  graphene_rect_t bounds;
+  Gdk::RGBA colour;
+};
+std::vector<DrawnTextInWindow> drawnTexts(Gtk::Widget& item);
 
 // Every widget of type W under `widget` that is drawn, in tree order.
 template <class W>

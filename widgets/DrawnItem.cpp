@@ -1,0 +1,74 @@
+#include "widgets/DrawnItem.h"
+
+#include <glib/gi18n.h>
+
+namespace velmora {
+namespace {
+
+constexpr GtkAccessibleRole roleOf(DrawnItem::Role role) {
+  return role == DrawnItem::Role::gridCell ? GTK_ACCESSIBLE_ROLE_GRID_CELL
+                                           : GTK_ACCESSIBLE_ROLE_LIST_ITEM;
+}
+
+}  // namespace
+
+Glib::ustring placeText(std::size_t position, std::size_t count) {
+  // Translators: where an item is in a list, as a screen reader reads it: "3 of 20".
+  return Glib::ustring::compose(_("%1 of %2"), position + 1, count);
+}
+
+DrawnItem::DrawnItem(Role role) : AccessibleRole(roleOf(role)) {}
+
+std::vector<Glib::ustring> DrawnItem::texts() const {
+  std::vector<Glib::ustring> texts;
+  for (const PlacedText& placed : placedTexts()) texts.push_back(placed.text->text());
+  return texts;
+}
+
+void DrawnItem::drawTexts(Gtk::Snapshot& snapshot) const {
+  for (const PlacedText& placed : placedTexts()) placed.draw(*this, snapshot);
+}
+
+void DrawnItem::place(std::size_t position, std::size_t count) {
+  if (placed_ && position == position_ && count == count_) return;
+  position_ = position;
+  count_ = count;
+  placed_ = true;
+  updateDescription(false);
+}
+
+void DrawnItem::describe(const Glib::ustring& name, std::vector<Glib::ustring> details) {
+  const bool renamed = name.raw() != name_.raw();
+  if (renamed) {
+    name_ = name;
+    gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   name_.c_str(), -1);
+  }
+  details_ = std::move(details);
+  updateDescription(renamed);
+  if (renamed) renamed_.emit();
+}
+
+void DrawnItem::updateDescription(bool renamed) {
+  Glib::ustring description;
+  for (const Glib::ustring& detail : details_) {
+    if (detail.empty()) continue;
+    if (!description.empty()) description += ", ";
+    description += detail;
+  }
+  if (placed_) {
+    if (!description.empty()) description += ", ";
+    description += placeText(position_, count_);
+  }
+  // Screen readers hear a change of the focused item's description: only a real one is made.
+  if (description.raw() == description_.raw()) {
+    if (renamed) described(name_, description_);
+    return;
+  }
+  description_ = description;
+  gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
+                                 description_.c_str(), -1);
+  described(name_, description_);
+}
+
+}  // namespace velmora

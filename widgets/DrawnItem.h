@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtkmm/widget.h>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "widgets/AccessibleRole.h"
+#include "widgets/DrawnText.h"
+
+namespace velmora {
+
+// An item of a list that lays out and draws its texts itself: one widget, so one node to style
+// and measure and one object for screen readers, which name it after the item and read its other
+// texts as its description. The list tells it where it is among the items shown, which the
+// description ends with ("3 of 20"): GTK 4.8 passes no position or count on to screen readers,
+// and a reader counting the list's children would count only the items in view. A class that
+// derives from it names its own type.
+class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
+ public:
+  enum class Role { listItem, gridCell };
+
+  // The texts it draws, in reading order, where it draws them at its width now.
+  virtual std::vector<PlacedText> placedTexts() const = 0;
+  std::vector<Glib::ustring> texts() const;
+
+  // Emitted when it is named after another item, as it shows one.
+  sigc::signal<void()>& signalRenamed() { return renamed_; }
+
+  // Its item is at `position`, counted from 0, among `count`.
+  void place(std::size_t position, std::size_t count);
+
+ protected:
+  explicit DrawnItem(Role role);
+
+  // Names it `name` and describes it by `details`, in reading order, then by its place.
+  void describe(const Glib::ustring& name, std::vector<Glib::ustring> details);
+  // Draws its texts.
+  void drawTexts(Gtk::Snapshot& snapshot) const;
+  // Its name or description has changed, for an item that passes them on to a child.
+  virtual void described(const Glib::ustring& /*name*/, const Glib::ustring& /*description*/) {}
+
+ private:
+  void updateDescription(bool renamed);
+
+  Glib::ustring name_;
+  std::vector<Glib::ustring> details_;
+  std::size_t position_ = 0;
+  std::size_t count_ = 0;
+  bool placed_ = false;
+  Glib::ustring description_;
+  sigc::signal<void()> renamed_;
+};
+
+// How screen readers hear an item's place: "3 of 20" for `position` 2 of `count` 20.
+Glib::ustring placeText(std::size_t position, std::size_t count);
+
+}  // namespace velmora
