@@ -21,6 +21,12 @@ def tile_names(grid):
             and has_state(cell, pyatspi.STATE_VISIBLE)]
 
 
+def tile_descriptions(grid):
+    return [cell.description for cell in grid
+            if cell is not None and cell.getRole() == pyatspi.ROLE_TABLE_CELL
+            and has_state(cell, pyatspi.STATE_VISIBLE)]
+
+
 def named_after_a_widget_type(node):
     """GTK 4.8 names an element after its widget type when nothing else names it. Its own
     scroll bars are named so; nothing of the app's may be."""
@@ -152,12 +158,20 @@ class AccessibilityTreeTest(AppTestCase):
         grid = eventually(lambda: next((a for a in walk(frame)
                                         if a.getRole() == pyatspi.ROLE_TABLE), None), "the grid")
         self.assertEqual(tile_names(grid)[:3], ["Velmora", "The Marrowby", "Zub"])
+        # Each tile's other texts, then its place among every tile, built or not.
+        self.assertEqual(tile_descriptions(grid)[:2], [
+            "Control Centre, v0.1.0, Active, macOS, Windows, Linux, KavOS, Unverified, Local, "
+            "1 of 20",
+            "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20"])
 
         field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)
         self.app.click(field, window)
         xdotool("type", "mo")
         eventually(lambda: tile_names(grid) == ["Velmora", "The Marrowby", "Felmont"],
                    "the grid to narrow to the products with \"mo\"")
+        # The places follow the narrowed grid, the tiles that stayed included.
+        eventually(lambda: [d.rsplit(", ", 1)[1] for d in tile_descriptions(grid)]
+                   == ["1 of 3", "2 of 3", "3 of 3"], "the places among three tiles")
 
 
 if __name__ == "__main__":
