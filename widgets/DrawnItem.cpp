@@ -14,11 +14,12 @@ constexpr GtkAccessibleRole roleOf(DrawnItem::Role role) {
 // and a widget first met as it takes the keyboard sends them right after its focus, so the reader
 // reads the focused item's description once for the focus and again as a change. A change of
 // whether a widget can take the keyboard makes GTK meet it at once and send what it held back,
-// while the widget is not the focus and no reader reads it out; the widget ends as it was.
+// while the widget is not the focus and no reader reads it out. Only a widget that takes the
+// keyboard is met so: each one met sends its every later change over the bus.
 void meetScreenReaders(Gtk::Widget& widget) {
-  const bool focusable = widget.get_focusable();
-  widget.set_focusable(!focusable);
-  widget.set_focusable(focusable);
+  if (!widget.get_focusable()) return;
+  widget.set_focusable(false);
+  widget.set_focusable(true);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void DrawnItem::drawTexts(Gtk::Snapshot& snapshot) const {
 
 void DrawnItem::root_vfunc() {
   Gtk::Widget::root_vfunc();
-  // The item, and a child that takes the keyboard in its place.
+  // The item, or a child that takes the keyboard in its place.
   meetScreenReaders(*this);
   for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
     meetScreenReaders(*child);
