@@ -22,8 +22,8 @@ Glib::ustring joined(const std::vector<std::string>& platforms, const char* sepa
 }
 
 graphene_rect_t rect(double x, double y, double width, double height) {
-  return GRAPHENE_RECT_INIT(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                            static_cast<float>(height));
+  return {.origin = {static_cast<float>(x), static_cast<float>(y)},
+          .size = {static_cast<float>(width), static_cast<float>(height)}};
 }
 
 // A text's box in the content, left to right.

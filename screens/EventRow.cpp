@@ -72,8 +72,8 @@ void EventRow::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotPointer
   Gtk::Snapshot& snapshot = *snapshotPointer;
   const RowLayout layout = layoutAt(get_width());
   // The symbol in the accent, as its symbolic form is drawn in the colour of its text.
-  const graphene_point_t at = GRAPHENE_POINT_INIT(static_cast<float>(xOf(layout, symbol)),
-                                                  static_cast<float>(layout.tops[symbol]));
+  const graphene_point_t at{static_cast<float>(xOf(layout, symbol)),
+                            static_cast<float>(layout.tops[symbol])};
   gtk_snapshot_save(snapshot.gobj());
   gtk_snapshot_translate(snapshot.gobj(), &at);
   gtk_symbolic_paintable_snapshot_symbolic(GTK_SYMBOLIC_PAINTABLE(shield().gobj()), snapshot.gobj(),

@@ -41,6 +41,8 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   // Its name or description has changed, for an item that passes them on to a child.
   virtual void described(const Glib::ustring& /*name*/, const Glib::ustring& /*description*/) {}
 
+  void root_vfunc() override;
+
  private:
   void updateDescription(bool renamed);
 

@@ -98,8 +98,7 @@ int DrawnText::heightAt(const Gtk::Widget& owner, int width) const {
 
 void DrawnText::append(Gtk::Snapshot& snapshot, Pango::Layout& layout, double x, double y,
                        const Gdk::RGBA& colour) {
-  const graphene_point_t at =
-      GRAPHENE_POINT_INIT(static_cast<float>(std::floor(x)), static_cast<float>(std::floor(y)));
+  const graphene_point_t at{static_cast<float>(std::floor(x)), static_cast<float>(std::floor(y))};
   gtk_snapshot_save(snapshot.gobj());
   gtk_snapshot_translate(snapshot.gobj(), &at);
   gtk_snapshot_append_layout(snapshot.gobj(), layout.gobj(), colour.gobj());

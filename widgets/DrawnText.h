@@ -75,8 +75,8 @@ struct PlacedText {
   PlacedText(const DrawnText& drawn, int x, int y, int width, int height, const Gdk::RGBA& ink,
              bool inTheMiddle = false)
       : text(&drawn),
-        box(GRAPHENE_RECT_INIT(static_cast<float>(x), static_cast<float>(y),
-                               static_cast<float>(width), static_cast<float>(height))),
+        box{.origin = {static_cast<float>(x), static_cast<float>(y)},
+            .size = {static_cast<float>(width), static_cast<float>(height)}},
         colour(ink),
         centred(inTheMiddle) {}
 

@@ -227,11 +227,13 @@ class OrcaSession:
 
     # The app
 
-    def start_app(self, *arguments):
+    def start_app(self, *arguments, environment=None):
         """Starts the app, with Orca already listening, and waits until Orca has its window
-        and the keyboard is in it."""
+        and the keyboard is in it. `environment` adds to or overrides the app's own, such as
+        its locale, leaving Orca's as it is."""
         start = self._size()
-        self.app = subprocess.Popen([self.executable, *arguments], env=self.env,
+        self.app = subprocess.Popen([self.executable, *arguments],
+                                    env={**self.env, **(environment or {})},
                                     stdin=subprocess.DEVNULL)
         name = os.path.basename(self.executable)
         _wait(lambda: f"[application | {name}]" in self._read(start), "Orca to see the app")

@@ -187,9 +187,9 @@ TEST_F(ApplicationsViewTest, StatusColoursAsDrawn) {
     const graphene_rect_t tile = boundsInWindow(*tiles()[i]);
     const float padding = theme::grid.tilePadding;
     const float statusWidth = 4.0f * theme::grid.badgeSize / 3;
-    const graphene_rect_t status = GRAPHENE_RECT_INIT(
-        tile.origin.x + tile.size.width - padding - statusWidth, tile.origin.y + padding,
-        statusWidth, static_cast<float>(theme::grid.badgeSize));
+    const graphene_rect_t status{.origin = {tile.origin.x + tile.size.width - padding - statusWidth,
+                                            tile.origin.y + padding},
+                                 .size = {statusWidth, static_cast<float>(theme::grid.badgeSize)}};
     EXPECT_TRUE(samePixel(pixels.brightestIn(status), pixelOf(*expected[i]))) << i;
   }
 }

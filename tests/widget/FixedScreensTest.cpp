@@ -71,8 +71,9 @@ TEST_F(ScreensTest, SecurityShowsItsStanceAndEveryEventInOrder) {
     // The gold shield at the leading edge, a symbol's size, in the middle of the row.
     const graphene_rect_t bounds = boundsInWindow(*row);
     const float symbol = theme::textSymbolSize;
-    const graphene_rect_t shield = GRAPHENE_RECT_INIT(
-        bounds.origin.x, bounds.origin.y + (bounds.size.height - symbol) / 2, symbol, symbol);
+    const graphene_rect_t shield{
+        .origin = {bounds.origin.x, bounds.origin.y + (bounds.size.height - symbol) / 2},
+        .size = {symbol, symbol}};
     EXPECT_TRUE(samePixel(pixels.brightestIn(shield), pixelOf(theme::gold())));
     const auto texts = drawnTexts(*row);
     EXPECT_LT(texts.back().bounds.size.height, texts.front().bounds.size.height)

@@ -67,10 +67,8 @@ std::vector<DrawnTextInWindow> drawnTexts(Gtk::Widget& item) {
     if (!gtk_widget_compute_point(item.gobj(), window, &placed.box.origin, &origin)) {
       ADD_FAILURE() << "the item is not laid out in a window";
     }
-    texts.push_back(
-        {placed.text->text(),
-         GRAPHENE_RECT_INIT(origin.x, origin.y, placed.box.size.width, placed.box.size.height),
-         placed.colour});
+    texts.push_back({placed.text->text(),
+                     graphene_rect_t{.origin = origin, .size = placed.box.size}, placed.colour});
   }
   return texts;
 }
