@@ -26,18 +26,21 @@ graphene_rect_t rect(double x, double y, double width, double height) {
           .size = {static_cast<float>(width), static_cast<float>(height)}};
 }
 
-// A text's box in the content, left to right.
-struct Box {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
+// The pieces of the first row and of the second, in order.
+enum Head { badge, column, headGap, status };
+enum Detail { version, firstGap, revenueStatus, secondGap, securityStatus };
+
+constexpr RowPiece gap{0, 0, true};
 
 }  // namespace
 
 struct ApplicationTile::Layout {
-  Box badge, name, category, status, version, revenueStatus, securityStatus, platforms;
+  RowLayout head;
+  RowLayout details;
+  // In the first row's name column: the name's and the category's widths and heights.
+  int nameWidth = 0, nameHeight = 0, categoryWidth = 0, categoryHeight = 0;
+  int detailsTop = 0;
+  int platformsTop = 0, platformsWidth = 0, platformsHeight = 0;
   int height = 0;
 };
 
@@ -71,64 +74,56 @@ void ApplicationTile::show(const ProductApp& app) {
   queue_resize();
 }
 
+std::vector<RowPiece> ApplicationTile::headPieces() const {
+  const Gtk::Widget& self = *this;
+  const int badgeWidth = std::max(theme::grid.badgeSize, initial_.lineWidth(self));
+  const int statusWidth = status_.lineWidth(self);
+  // The name's column takes what the row has beyond the others, up to its texts' lines.
+  return {
+      {badgeWidth, badgeWidth},
+      {std::max(name_.minimumWidth(self), category_.minimumWidth(self)),
+       std::max(name_.lineWidth(self), category_.lineWidth(self))},
+      gap,
+      {statusWidth, statusWidth},
+  };
+}
+
+std::vector<RowPiece> ApplicationTile::detailPieces() const {
+  const Gtk::Widget& self = *this;
+  const auto line = [&](const DrawnText& text) {
+    const int width = text.lineWidth(self);
+    return RowPiece{width, width};
+  };
+  return {line(version_), gap, line(revenueStatus_), gap, line(securityStatus_)};
+}
+
 ApplicationTile::Layout ApplicationTile::layoutAt(int width) const {
   const Gtk::Widget& self = *this;
-  Layout layout;
-  // The first row: the badge, the name over the category, and the status at the trailing edge;
-  // the name's column gets what the row has beyond the others, up to its line's width.
-  Box& badge = layout.badge;
-  badge.width = std::max(theme::grid.badgeSize, initial_.lineWidth(self));
-  badge.height = std::max(theme::grid.badgeSize, initial_.lineHeight(self));
-  Box& status = layout.status;
-  status.width = status_.lineWidth(self);
-  status.height = status_.lineHeight(self);
-  const int columnMinimum = std::max(name_.minimumWidth(self), category_.minimumWidth(self));
-  const int columnNatural = std::max(name_.lineWidth(self), category_.lineWidth(self));
-  const int room = width - badge.width - status.width - 3 * spacing;
-  const int column = std::max(columnMinimum, std::min(columnNatural, room));
-  Box& name = layout.name;
-  Box& category = layout.category;
-  name.width = name_.widthAt(self, column);
-  name.height = name_.heightAt(self, name.width);
-  category.width = category_.widthAt(self, column);
-  category.height = category_.heightAt(self, category.width);
-  const int columnHeight = name.height + spacing + category.height;
-  const int headHeight = std::max({badge.height, columnHeight, status.height});
-  badge.y = (headHeight - badge.height) / 2;
-  name.x = category.x = badge.width + spacing;
-  name.y = (headHeight - columnHeight) / 2;
-  category.y = name.y + name.height + spacing;
-  status.x = std::max(name.x + column + spacing, width - status.width);
-  status.y = (headHeight - status.height) / 2;
+  Layout layout{RowLayout(headPieces(), width, spacing), RowLayout(detailPieces(), width, spacing)};
 
-  // The second row: the version, the revenue status and the security status, the free width
-  // shared between the two gaps, the first taking the odd pixel.
-  Box* details[] = {&layout.version, &layout.revenueStatus, &layout.securityStatus};
-  const DrawnText* detailTexts[] = {&version_, &revenueStatus_, &securityStatus_};
-  int detailsWidth = 4 * spacing;
-  int detailHeight = 0;
-  for (int i = 0; i < 3; ++i) {
-    details[i]->width = detailTexts[i]->lineWidth(self);
-    details[i]->height = detailTexts[i]->lineHeight(self);
-    detailsWidth += details[i]->width;
-    detailHeight = std::max(detailHeight, details[i]->height);
-  }
-  const int free = std::max(0, width - detailsWidth);
-  const int gaps[] = {free / 2 + free % 2, free / 2};
-  const int detailTop = headHeight + theme::grid.tileSpacing;
-  int x = 0;
-  for (int i = 0; i < 3; ++i) {
-    details[i]->x = x;
-    details[i]->y = detailTop + (detailHeight - details[i]->height) / 2;
-    if (i < 2) x += details[i]->width + spacing + gaps[i] + spacing;
-  }
+  RowLayout& head = layout.head;
+  const int columnWidth = head.shares[column].width;
+  layout.nameWidth = name_.widthAt(self, columnWidth);
+  layout.nameHeight = name_.heightAt(self, layout.nameWidth);
+  layout.categoryWidth = category_.widthAt(self, columnWidth);
+  layout.categoryHeight = category_.heightAt(self, layout.categoryWidth);
+  head.heights[badge] = std::max(theme::grid.badgeSize, initial_.lineHeight(self));
+  head.heights[column] = layout.nameHeight + spacing + layout.categoryHeight;
+  head.heights[status] = status_.lineHeight(self);
+  head.centre();
+
+  RowLayout& details = layout.details;
+  details.heights[version] = version_.lineHeight(self);
+  details.heights[revenueStatus] = revenueStatus_.lineHeight(self);
+  details.heights[securityStatus] = securityStatus_.lineHeight(self);
+  details.centre();
+  layout.detailsTop = head.height + theme::grid.tileSpacing;
 
   // The platforms, wrapping when the tile is narrower than their line.
-  Box& platforms = layout.platforms;
-  platforms.y = detailTop + detailHeight + theme::grid.tileSpacing;
-  platforms.width = platforms_.widthAt(self, width);
-  platforms.height = platforms_.heightAt(self, platforms.width);
-  layout.height = platforms.y + platforms.height;
+  layout.platformsTop = layout.detailsTop + details.height + theme::grid.tileSpacing;
+  layout.platformsWidth = platforms_.widthAt(self, width);
+  layout.platformsHeight = platforms_.heightAt(self, layout.platformsWidth);
+  layout.height = layout.platformsTop + layout.platformsHeight;
   return layout;
 }
 
@@ -141,22 +136,16 @@ void ApplicationTile::measure_vfunc(Gtk::Orientation orientation, int forSize, i
                                     int& naturalBaseline) const {
   minimumBaseline = naturalBaseline = -1;
   const Gtk::Widget& self = *this;
-  const int badge = std::max(theme::grid.badgeSize, initial_.lineWidth(self));
-  const int status = status_.lineWidth(self);
-  const int details = version_.lineWidth(self) + revenueStatus_.lineWidth(self) +
-                      securityStatus_.lineWidth(self) + 4 * spacing;
-  const int headMinimum = badge + std::max(name_.minimumWidth(self), category_.minimumWidth(self)) +
-                          status + 3 * spacing;
-  const int headNatural =
-      badge + std::max(name_.lineWidth(self), category_.lineWidth(self)) + status + 3 * spacing;
+  const std::vector<RowPiece> head = headPieces(), details = detailPieces();
+  const int widest = std::max(
+      {rowNatural(head, spacing), rowNatural(details, spacing), platforms_.lineWidth(self)});
   if (orientation == Gtk::Orientation::HORIZONTAL) {
-    minimum = std::max({headMinimum, details, platforms_.minimumWidth(self)});
-    natural = std::max({headNatural, details, platforms_.lineWidth(self)});
+    minimum = std::max(
+        {rowMinimum(head, spacing), rowMinimum(details, spacing), platforms_.minimumWidth(self)});
+    natural = widest;
     return;
   }
-  const int width =
-      forSize >= 0 ? forSize : std::max({headNatural, details, platforms_.lineWidth(self)});
-  minimum = natural = layoutAt(width).height;
+  minimum = natural = layoutAt(forSize >= 0 ? forSize : widest).height;
 }
 
 void ApplicationTile::drawHairline(Gtk::Snapshot& snapshot) const {
@@ -187,22 +176,35 @@ std::vector<PlacedText> ApplicationTile::placedTexts() const {
   const int width = get_width();
   const Layout layout = layoutAt(width);
   const bool rightToLeft = get_direction() == Gtk::TextDirection::RTL;
+  const RowLayout& head = layout.head;
+  const RowLayout& details = layout.details;
   // Left to right as laid out; mirrored in a right-to-left tile.
-  const auto place = [&](const DrawnText& text, const Box& box, const Gdk::RGBA& colour,
-                         bool centred = false) {
-    const int x = rightToLeft ? width - box.x - box.width : box.x;
-    return PlacedText(text, x, box.y, box.width, box.height, colour, centred);
+  const auto place = [&](const DrawnText& text, int x, int y, int boxWidth, int boxHeight,
+                         const Gdk::RGBA& colour, bool centred = false) {
+    return PlacedText(text, rightToLeft ? width - x - boxWidth : x, y, boxWidth, boxHeight, colour,
+                      centred);
   };
+  const auto detail = [&](const DrawnText& text, Detail piece, const Gdk::RGBA& colour) {
+    return place(text, details.shares[piece].x, layout.detailsTop + details.tops[piece],
+                 details.shares[piece].width, details.heights[piece], colour);
+  };
+  const int columnX = head.shares[column].x;
+  const int nameY = head.tops[column];
+  const int categoryY = nameY + layout.nameHeight + spacing;
   const Gdk::RGBA foreground = get_style_context()->get_color();
   return {
-      place(initial_, layout.badge, theme::gold(), true),
-      place(name_, layout.name, foreground),
-      place(category_, layout.category, theme::secondaryForeground()),
-      place(status_, layout.status, active_ ? theme::standardGreen() : theme::gold()),
-      place(version_, layout.version, foreground),
-      place(revenueStatus_, layout.revenueStatus, foreground),
-      place(securityStatus_, layout.securityStatus, foreground),
-      place(platforms_, layout.platforms, theme::secondaryForeground()),
+      place(initial_, head.shares[badge].x, head.tops[badge], head.shares[badge].width,
+            head.heights[badge], theme::gold(), true),
+      place(name_, columnX, nameY, layout.nameWidth, layout.nameHeight, foreground),
+      place(category_, columnX, categoryY, layout.categoryWidth, layout.categoryHeight,
+            theme::secondaryForeground()),
+      place(status_, head.shares[status].x, head.tops[status], head.shares[status].width,
+            head.heights[status], active_ ? theme::standardGreen() : theme::gold()),
+      detail(version_, version, foreground),
+      detail(revenueStatus_, revenueStatus, foreground),
+      detail(securityStatus_, securityStatus, foreground),
+      place(platforms_, 0, layout.platformsTop, layout.platformsWidth, layout.platformsHeight,
+            theme::secondaryForeground()),
   };
 }
 

@@ -3,6 +3,7 @@
 #include "model/ProductApp.h"
 #include "widgets/DrawnItem.h"
 #include "widgets/DrawnText.h"
+#include "widgets/RowShares.h"
 
 namespace velmora {
 
@@ -27,6 +28,10 @@ class ApplicationTile : public DrawnItem {
 
  private:
   struct Layout;
+  // The first row (the badge, the name over the category, the status) and the second (the
+  // version, the revenue status, the security status), each shared out as a box shares a row.
+  std::vector<RowPiece> headPieces() const;
+  std::vector<RowPiece> detailPieces() const;
   // Where each piece goes in a content box `width` wide, left to right.
   Layout layoutAt(int width) const;
   void drawHairline(Gtk::Snapshot& snapshot) const;

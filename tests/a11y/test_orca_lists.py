@@ -80,10 +80,11 @@ class SeedCatalogueTest(ListTest):
 
     def test_each_tile_says_its_product_then_its_texts_and_where_it_is(self):
         self.go("ctrl+2", "F6")
+        first = heard("Velmora", "Control Centre, v0.1.0, Active, macOS, Windows, Linux, KavOS, "
+                                 "Unverified, Local, 1 of 20")
         # The grid has two columns at the window's first size: Down goes two tiles on.
         self.assertMoves([
-            (["F6"], heard("Velmora", "Control Centre, v0.1.0, Active, macOS, Windows, Linux, "
-                                      "KavOS, Unverified, Local, 1 of 20")),
+            (["F6"], first),
             (["Right"], heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, "
                                               "Local, 2 of 20")),
             (["Right"], heard("Zub", "Boxing & Fitness, v2.0.0, Active, iOS, Unverified, Local, "
@@ -92,8 +93,7 @@ class SeedCatalogueTest(ListTest):
                                      "5 of 20")),
             (["End"], heard("Sagewick", "AI Tool, v3.0.0, Development, macOS, iOS, N/A, Local, "
                                         "20 of 20")),
-            (["Home"], heard("Velmora", "Control Centre, v0.1.0, Active, macOS, Windows, Linux, "
-                                        "KavOS, Unverified, Local, 1 of 20")),
+            (["Home"], first),
         ])
         # Where-am-I: the grid, then the tile as the keyboard found it.
         self.say("Right")
