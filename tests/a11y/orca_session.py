@@ -79,6 +79,10 @@ class OrcaSession:
         self.processes = []
         self.app = None
         self.orca = None
+        self.orca_output = os.path.join(self.root, "orca-output")
+        # Criticals made fatal are for the app under test. Orca's AT-SPI library logs some of
+        # its own as windows come and go, and would end Orca mid-session on one.
+        self.app_debug = {k: v for k, v in os.environ.items() if k == "G_DEBUG"}
         self.env = self._private_environment()
 
     # The session
@@ -121,7 +125,7 @@ class OrcaSession:
     def _private_environment(self):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                            "AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE", "GTK_A11Y")}
+                            "AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE", "GTK_A11Y", "G_DEBUG")}
         home = os.path.join(self.root, "home")
         runtime = os.path.join(self.root, "runtime")
         os.makedirs(home)
@@ -176,21 +180,24 @@ class OrcaSession:
         os.makedirs(settings)
         with open(os.path.join(settings, "orca-customizations.py"), "w") as file:
             file.write(CUSTOMIZATIONS)
-        output = os.path.join(self.root, "orca-output")
-        with open(output, "w") as file:
+        with open(self.orca_output, "w") as file:
             self.orca = self._spawn([orca_python(), LAUNCHER, self.log, settings],
                                     stdout=file, stderr=subprocess.STDOUT)
-
         # Orca listens for the desktop's events once it has started its registry.
-        def started():
-            if self.orca.poll() is not None:
-                with open(output, errors="replace") as file:
-                    raise RuntimeError(f"Orca ended as it started ({self.orca.returncode}): "
-                                       + file.read()[-2000:])
-            return "ORCA: Starting registry" in self._read(0)
-
-        _wait(started, "Orca to start")
+        self._wait_on_orca(lambda: "ORCA: Starting registry" in self._read(0), "Orca to start")
         self._settle()
+
+    def _wait_on_orca(self, check, what, timeout=TIMEOUT):
+        """Waits for `check` as `_wait` does, but fails at once, with Orca's last words, if Orca
+        has ended: a silent Orca is then no finding about the app."""
+        def alive_and(check):
+            if self.orca.poll() is not None:
+                with open(self.orca_output, errors="replace") as file:
+                    raise RuntimeError(f"Orca ended ({self.orca.returncode}) while waiting for "
+                                       f"{what}: " + file.read()[-2000:])
+            return check()
+
+        return _wait(lambda: alive_and(check), what, timeout)
 
     # The log
 
@@ -233,10 +240,11 @@ class OrcaSession:
         its locale, leaving Orca's as it is."""
         start = self._size()
         self.app = subprocess.Popen([self.executable, *arguments],
-                                    env={**self.env, **(environment or {})},
+                                    env={**self.env, **self.app_debug, **(environment or {})},
                                     stdin=subprocess.DEVNULL)
         name = os.path.basename(self.executable)
-        _wait(lambda: f"[application | {name}]" in self._read(start), "Orca to see the app")
+        self._wait_on_orca(lambda: f"[application | {name}]" in self._read(start),
+                           "Orca to see the app")
         self.window = _wait(lambda: self._xdotool("search", "--onlyvisible", "--pid",
                                                   str(self.app.pid)).split(), "the window")[0]
         self._settle()
@@ -246,7 +254,7 @@ class OrcaSession:
         start = self._size()
         self._xdotool("windowfocus", "--sync", self._root_window())
         self._xdotool("windowactivate", "--sync", self.window)
-        _wait(lambda: self.phrases(self._read(start)), "Orca to read the window")
+        self._wait_on_orca(lambda: self.phrases(self._read(start)), "Orca to read the window")
         self._settle()
 
     def stop_app(self):
@@ -288,14 +296,14 @@ class OrcaSession:
         # Orca logs each key it has handled; a key it missed while busy is no reason to fail
         # here, so this wait gives up quietly.
         try:
-            _wait(lambda: self._read(start).count(KEY_HANDLED) >= releases,
-                  "Orca to handle the keys", timeout=5)
+            self._wait_on_orca(lambda: self._read(start).count(KEY_HANDLED) >= releases,
+                               "Orca to handle the keys", timeout=5)
         except AssertionError:
             pass
         if not silent:
             # However long a busy machine keeps Orca or the app: a window that closes hands the
             # keyboard back only once the window manager has moved it.
-            _wait(lambda: self.phrases(self._read(start)), "Orca to say something")
+            self._wait_on_orca(lambda: self.phrases(self._read(start)), "Orca to say something")
         remaining = wait - (time.monotonic() - pressed)
         if remaining > 0:
             time.sleep(remaining)
