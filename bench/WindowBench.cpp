@@ -224,7 +224,9 @@ class Table {
 };
 
 struct Bare {
-  std::vector<double> frame, memory;
+  // The start-ups' frames and memory; and the memory again beside each drive, minutes later,
+  // when the machine's other processes may share more or fewer of its libraries.
+  std::vector<double> frame, memory, memoryBesideDrives;
   // One run of the bare entry beside each round of driven runs.
   std::vector<Series> typing;
 };
@@ -246,6 +248,8 @@ Bare measure(std::vector<Side>& sides, const Options& options) {
     bare.memory.push_back(run.values.at("pss-kib") / kib);
   }
   for (int drive = 0; drive < options.drives; ++drive) {
+    bare.memoryBesideDrives.push_back(
+        runProbe(sides.back().probe, {"bare-startup"}).values.at("pss-kib") / kib);
     bare.typing.push_back(runProbe(sides.back().probe, {"bare-typing", options.rounds}).samples);
     for (Side& side : sides) {
       const ProbeRun run =
@@ -412,16 +416,17 @@ void report(const Options& options) {
             "scroll-frame/wheel/" + options.largest, 0.95);
   // About 630 bytes a product at 100,000, over what the bare window takes.
   constexpr double runMemoryGoal = 60;
+  const double bareBesideDrives = median(bare.memoryBesideDrives);
   table.row(
       "PSS after the " + options.largest + "-product run",
       [&](const Side& side) {
         const double after = side.value("pss-driver-end-kib") / kib;
-        return format("%.1f MiB (+ %.1f", after, after - bareMemory) +
+        return format("%.1f MiB (+ %.1f", after, after - bareBesideDrives) +
                format("; %.1f MiB before it)", side.value("pss-driver-start-kib") / kib);
       },
-      format("%.1f MiB", bareMemory), format("at most bare + %.0f MiB", runMemoryGoal),
+      format("%.1f MiB", bareBesideDrives), format("at most bare + %.0f MiB", runMemoryGoal),
       [&](const Side& side) {
-        return Verdict{side.value("pss-driver-end-kib") / kib - bareMemory <= runMemoryGoal};
+        return Verdict{side.value("pss-driver-end-kib") / kib - bareBesideDrives <= runMemoryGoal};
       });
   std::printf(
       "\nIn brackets: where the figure falls nine times in ten were the runs taken again.\n"
