@@ -30,8 +30,6 @@ graphene_rect_t rect(double x, double y, double width, double height) {
 enum Head { badge, column, headGap, status };
 enum Detail { version, firstGap, revenueStatus, secondGap, securityStatus };
 
-constexpr RowPiece gap{0, 0, true};
-
 }  // namespace
 
 struct ApplicationTile::Layout {
@@ -76,25 +74,20 @@ void ApplicationTile::show(const ProductApp& app) {
 
 std::vector<RowPiece> ApplicationTile::headPieces() const {
   const Gtk::Widget& self = *this;
-  const int badgeWidth = std::max(theme::grid.badgeSize, initial_.lineWidth(self));
-  const int statusWidth = status_.lineWidth(self);
   // The name's column takes what the row has beyond the others, up to its texts' lines.
   return {
-      {badgeWidth, badgeWidth},
+      RowPiece::fixed(std::max(theme::grid.badgeSize, initial_.lineWidth(self))),
       {std::max(name_.minimumWidth(self), category_.minimumWidth(self)),
        std::max(name_.lineWidth(self), category_.lineWidth(self))},
-      gap,
-      {statusWidth, statusWidth},
+      freeGap,
+      RowPiece::fixed(status_.lineWidth(self)),
   };
 }
 
 std::vector<RowPiece> ApplicationTile::detailPieces() const {
   const Gtk::Widget& self = *this;
-  const auto line = [&](const DrawnText& text) {
-    const int width = text.lineWidth(self);
-    return RowPiece{width, width};
-  };
-  return {line(version_), gap, line(revenueStatus_), gap, line(securityStatus_)};
+  const auto line = [&](const DrawnText& text) { return RowPiece::fixed(text.lineWidth(self)); };
+  return {line(version_), freeGap, line(revenueStatus_), freeGap, line(securityStatus_)};
 }
 
 ApplicationTile::Layout ApplicationTile::layoutAt(int width) const {
@@ -181,8 +174,8 @@ std::vector<PlacedText> ApplicationTile::placedTexts() const {
   // Left to right as laid out; mirrored in a right-to-left tile.
   const auto place = [&](const DrawnText& text, int x, int y, int boxWidth, int boxHeight,
                          const Gdk::RGBA& colour, bool centred = false) {
-    return PlacedText(text, rightToLeft ? width - x - boxWidth : x, y, boxWidth, boxHeight, colour,
-                      centred);
+    return PlacedText(text, mirroredX(x, boxWidth, width, rightToLeft), y, boxWidth, boxHeight,
+                      colour, centred);
   };
   const auto detail = [&](const DrawnText& text, Detail piece, const Gdk::RGBA& colour) {
     return place(text, details.shares[piece].x, layout.detailsTop + details.tops[piece],

@@ -36,10 +36,10 @@ void EventRow::show(const SecurityEvent& event) {
 std::vector<RowPiece> EventRow::rowPieces() const {
   const Gtk::Widget& self = *this;
   return {
-      {theme::textSymbolSize, theme::textSymbolSize},
+      RowPiece::fixed(theme::textSymbolSize),
       {summary_.minimumWidth(self), summary_.lineWidth(self)},
-      {0, 0, true},
-      {severity_.lineWidth(self), severity_.lineWidth(self)},
+      freeGap,
+      RowPiece::fixed(severity_.lineWidth(self)),
   };
 }
 

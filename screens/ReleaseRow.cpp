@@ -20,23 +20,11 @@ ReleaseRow::ReleaseRow()
     : Glib::ObjectBase("VelmoraReleaseRow"),
       name_(theme::body, DrawnText::Wrap::whenNarrow, theme::weight::semibold),
       version_(theme::body, DrawnText::Wrap::whenNarrow),
-      status_(theme::body, DrawnText::Wrap::whenNarrow) {
+      status_(theme::body, DrawnText::Wrap::whenNarrow),
+      // The button does nothing yet; it is always enabled.
+      openRelease_(*Gtk::make_managed<Gtk::Button>(_("Open Release"))),
+      children_(*this, {&openRelease_}) {
   add_css_class("vm-release-row");
-  // The button does nothing yet; it is always enabled.
-  openRelease_ = Gtk::make_managed<Gtk::Button>(_("Open Release"));
-  openRelease_->set_parent(*this);
-  // A managed row is destroyed after its GTK object is disposed: let go of the button then.
-  signal_destroy().connect(sigc::mem_fun(*this, &ReleaseRow::release));
-}
-
-ReleaseRow::~ReleaseRow() {
-  release();
-}
-
-void ReleaseRow::release() {
-  if (!openRelease_) return;
-  openRelease_->unparent();
-  openRelease_ = nullptr;
 }
 
 void ReleaseRow::show(const ProductApp& app) {
@@ -50,21 +38,20 @@ void ReleaseRow::show(const ProductApp& app) {
 void ReleaseRow::described(const Glib::ustring& name, const Glib::ustring& description) {
   // Every row's button has the same title; what the row holds tells them apart.
   const Glib::ustring text = name + ", " + description;
-  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_->gobj()),
+  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_.gobj()),
                                  GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, text.c_str(), -1);
 }
 
 std::vector<RowPiece> ReleaseRow::rowPieces() const {
   const Gtk::Widget& self = *this;
   int buttonMinimum = 0, buttonNatural = 0, ignored = 0;
-  openRelease_->measure(Gtk::Orientation::HORIZONTAL, -1, buttonMinimum, buttonNatural, ignored,
-                        ignored);
+  openRelease_.measure(Gtk::Orientation::HORIZONTAL, -1, buttonMinimum, buttonNatural, ignored,
+                       ignored);
   // The name's column is as wide as the design says, or as its least width where that is more.
-  const int column = std::max(theme::releases.nameColumnWidth, name_.minimumWidth(self));
   return {
-      {column, column},
+      RowPiece::fixed(std::max(theme::releases.nameColumnWidth, name_.minimumWidth(self))),
       {version_.minimumWidth(self), version_.lineWidth(self)},
-      {0, 0, true},
+      freeGap,
       {status_.minimumWidth(self), status_.lineWidth(self)},
       {buttonMinimum, buttonNatural},
   };
@@ -78,15 +65,15 @@ void ReleaseRow::fitPieces(RowLayout& layout) const {
   layout.heights[version] = version_.heightAt(self, layout.shares[version].width);
   layout.heights[status] = status_.heightAt(self, layout.shares[status].width);
   int ignored = 0;
-  openRelease_->measure(Gtk::Orientation::VERTICAL, layout.shares[button].width, ignored,
-                        layout.heights[button], ignored, ignored);
+  openRelease_.measure(Gtk::Orientation::VERTICAL, layout.shares[button].width, ignored,
+                       layout.heights[button], ignored, ignored);
 }
 
 void ReleaseRow::size_allocate_vfunc(int width, int /*height*/, int /*baseline*/) {
   const RowLayout layout = layoutAt(width);
-  openRelease_->size_allocate(Gtk::Allocation(xOf(layout, button), layout.tops[button],
-                                              layout.shares[button].width, layout.heights[button]),
-                              -1);
+  openRelease_.size_allocate(Gtk::Allocation(xOf(layout, button), layout.tops[button],
+                                             layout.shares[button].width, layout.heights[button]),
+                             -1);
 }
 
 std::vector<PlacedText> ReleaseRow::placedTexts() const {
@@ -100,7 +87,7 @@ std::vector<PlacedText> ReleaseRow::placedTexts() const {
 
 void ReleaseRow::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
   drawTexts(*snapshot);
-  snapshot_child(*openRelease_, snapshot);
+  snapshot_child(openRelease_, snapshot);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtkmm/button.h>
 
 #include "model/ProductApp.h"
+#include "widgets/ChildWidgets.h"
 #include "widgets/DrawnRow.h"
 #include "widgets/DrawnText.h"
 
@@ -14,11 +15,10 @@ namespace velmora {
 class ReleaseRow : public DrawnRow {
  public:
   ReleaseRow();
-  ~ReleaseRow() override;
 
   void show(const ProductApp& app);
 
-  Gtk::Button& openRelease() { return *openRelease_; }
+  Gtk::Button& openRelease() { return openRelease_; }
 
   std::vector<PlacedText> placedTexts() const override;
 
@@ -30,12 +30,11 @@ class ReleaseRow : public DrawnRow {
   void described(const Glib::ustring& name, const Glib::ustring& description) override;
 
  private:
-  void release();
-
   DrawnText name_;
   DrawnText version_;
   DrawnText status_;
-  Gtk::Button* openRelease_ = nullptr;
+  Gtk::Button& openRelease_;
+  ChildWidgets children_;
 };
 
 }  // namespace velmora

@@ -22,20 +22,7 @@ EqualShareRow::EqualShareRow(int spacing, std::initializer_list<Gtk::Widget*> ch
     : Glib::ObjectBase("VelmoraEqualShareRow"),
       Glib::ExtraClassInit(classInit),
       spacing_(spacing),
-      children_(children) {
-  for (Gtk::Widget* child : children_) child->set_parent(*this);
-  // A managed row is destroyed after its GTK object is disposed: let go of the children then.
-  signal_destroy().connect(sigc::mem_fun(*this, &EqualShareRow::release));
-}
-
-EqualShareRow::~EqualShareRow() {
-  release();
-}
-
-void EqualShareRow::release() {
-  for (Gtk::Widget* child : children_) child->unparent();
-  children_.clear();
-}
+      children_(*this, children) {}
 
 Gtk::SizeRequestMode EqualShareRow::get_request_mode_vfunc() const {
   return Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH;

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "widgets/ChildWidgets.h"
+
 namespace velmora {
 
 // Children side by side in equal shares of the row's width, as flexible tiles share a row. A
@@ -15,7 +17,6 @@ namespace velmora {
 class EqualShareRow : public Glib::ExtraClassInit, public Gtk::Widget {
  public:
   EqualShareRow(int spacing, std::initializer_list<Gtk::Widget*> children);
-  ~EqualShareRow() override;
 
  protected:
   Gtk::SizeRequestMode get_request_mode_vfunc() const override;
@@ -26,10 +27,9 @@ class EqualShareRow : public Glib::ExtraClassInit, public Gtk::Widget {
  private:
   // Each child's width in a row `width` wide.
   std::vector<int> shares(int width) const;
-  void release();
 
   int spacing_;
-  std::vector<Gtk::Widget*> children_;
+  ChildWidgets children_;
 };
 
 }  // namespace velmora

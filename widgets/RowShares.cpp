@@ -71,8 +71,11 @@ void RowLayout::centre() {
 }
 
 int RowLayout::xOf(std::size_t piece, int width, bool rightToLeft) const {
-  const RowShare& share = shares[piece];
-  return rightToLeft ? width - share.x - share.width : share.x;
+  return mirroredX(shares[piece].x, shares[piece].width, width, rightToLeft);
+}
+
+int mirroredX(int x, int boxWidth, int rowWidth, bool rightToLeft) {
+  return rightToLeft ? rowWidth - x - boxWidth : x;
 }
 
 }  // namespace velmora

@@ -12,7 +12,12 @@ struct RowPiece {
   int natural = 0;
   // A free gap, which takes the width no piece wants.
   bool gap = false;
+
+  // A piece exactly `width` wide, such as a text that never wraps.
+  static constexpr RowPiece fixed(int width) { return {width, width}; }
 };
+
+constexpr RowPiece freeGap{0, 0, true};
 
 // Each piece's width and start in a row `width` wide with `spacing` between pieces.
 struct RowShare {
@@ -36,6 +41,10 @@ struct RowLayout {
   // Where a piece starts in a row `width` wide, mirrored in a right-to-left one.
   int xOf(std::size_t piece, int width, bool rightToLeft) const;
 };
+
+// Where a box `boxWidth` wide starting at `x` in a row `rowWidth` wide starts when the row reads
+// right to left.
+int mirroredX(int x, int boxWidth, int rowWidth, bool rightToLeft);
 
 // The row's least and natural widths.
 int rowMinimum(const std::vector<RowPiece>& pieces, int spacing);

@@ -10,23 +10,10 @@ WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
       // A frame is layout only: assistive technologies see straight through it to its child,
       // rather than an unnamed element called after the widget's type.
       AccessibleRole(GTK_ACCESSIBLE_ROLE_GENERIC),
-      child_(&child),
+      children_(*this, {&child}),
       width_(width),
       mode_(mode) {
-  child_->set_parent(*this);
   if (mode_ == Mode::exactly) set_hexpand(false);
-  // A managed frame is destroyed after its GTK object is disposed: let go of the child then.
-  signal_destroy().connect(sigc::mem_fun(*this, &WidthFrame::release));
-}
-
-WidthFrame::~WidthFrame() {
-  release();
-}
-
-void WidthFrame::release() {
-  if (!child_) return;
-  child_->unparent();
-  child_ = nullptr;
 }
 
 WidthFrame& WidthFrame::fixed(Gtk::Widget& child, int width) {
@@ -48,7 +35,7 @@ Gtk::SizeRequestMode WidthFrame::get_request_mode_vfunc() const {
 // The width the child gets when the frame is offered `offered` (-1: no offer yet).
 int WidthFrame::childWidth(int offered) const {
   int minimum = 0, natural = 0, ignored = 0;
-  child_->measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
+  child().measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
   const int wanted = mode_ == Mode::exactly ? width_ : std::min(natural, width_);
   const int room = offered < 0 ? wanted : std::min(wanted, offered);
   return std::max(room, minimum);
@@ -59,7 +46,7 @@ void WidthFrame::measure_vfunc(Gtk::Orientation orientation, int forSize, int& m
   minimumBaseline = naturalBaseline = -1;
   if (orientation == Gtk::Orientation::HORIZONTAL) {
     int childMinimum = 0, childNatural = 0, ignored = 0;
-    child_->measure(orientation, -1, childMinimum, childNatural, ignored, ignored);
+    child().measure(orientation, -1, childMinimum, childNatural, ignored, ignored);
     if (mode_ == Mode::exactly) {
       minimum = natural = std::max(width_, childMinimum);
     } else {
@@ -69,7 +56,7 @@ void WidthFrame::measure_vfunc(Gtk::Orientation orientation, int forSize, int& m
     return;
   }
   int ignored = 0;
-  child_->measure(orientation, childWidth(forSize), minimum, natural, ignored, ignored);
+  child().measure(orientation, childWidth(forSize), minimum, natural, ignored, ignored);
 }
 
 void WidthFrame::size_allocate_vfunc(int width, int height, int baseline) {
@@ -77,7 +64,7 @@ void WidthFrame::size_allocate_vfunc(int width, int height, int baseline) {
   // A bounded column centres its child; the others keep it at the leading edge.
   const int leading = get_direction() == Gtk::TextDirection::RTL ? width - inner : 0;
   const int x = mode_ == Mode::atMost ? std::max(0, (width - inner) / 2) : std::max(0, leading);
-  child_->size_allocate(Gtk::Allocation(x, 0, inner, height), baseline);
+  child().size_allocate(Gtk::Allocation(x, 0, inner, height), baseline);
 }
 
 }  // namespace velmora

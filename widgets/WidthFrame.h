@@ -3,6 +3,7 @@
 #include <gtkmm/widget.h>
 
 #include "widgets/AccessibleRole.h"
+#include "widgets/ChildWidgets.h"
 
 namespace velmora {
 
@@ -17,7 +18,6 @@ class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
   enum class Mode { exactly, atMost, natural };
 
   WidthFrame(Gtk::Widget& child, int width, Mode mode);
-  ~WidthFrame() override;
 
   static WidthFrame& fixed(Gtk::Widget& child, int width);
   static WidthFrame& maximum(Gtk::Widget& child, int width);
@@ -32,9 +32,9 @@ class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
 
  private:
   int childWidth(int offered) const;
-  void release();
+  Gtk::Widget& child() const { return *children_[0]; }
 
-  Gtk::Widget* child_;
+  ChildWidgets children_;
   int width_;
   Mode mode_;
 };
