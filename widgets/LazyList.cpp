@@ -90,8 +90,9 @@ LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem sh
         get_frame_clock()->signal_layout().connect(sigc::mem_fun(*this, &LazyList::afterLayout));
   });
   signal_unrealize().connect([this] { laidOut_.disconnect(); });
-  // A list shown again is new: Tab enters it at its first item.
-  signal_unmap().connect([this] { remembered_.reset(); });
+  // A list shown again is new: Tab enters it at its first item. The view's unmapping is the
+  // list's being put away; the list's own is also its emptying, which a search undoes.
+  unmapped_ = viewport_.signal_unmap().connect([this] { remembered_.reset(); });
   // A managed list is destroyed after its GTK object is disposed: let go of the cells then.
   signal_destroy().connect(sigc::mem_fun(*this, &LazyList::release));
 }
@@ -103,14 +104,15 @@ LazyList::~LazyList() {
 void LazyList::release() {
   scrolled_.disconnect();
   laidOut_.disconnect();
+  unmapped_.disconnect();
   pool_.release();
 }
 
 void LazyList::setItems(std::size_t count, KeyOf keyOf) {
   pool_.setItems(count, std::move(keyOf));
   // New items: Tab comes back to the same place among them.
-  if (remembered_ && remembered_->position < count) {
-    remembered_->key = pool_.keyAt(remembered_->position);
+  if (remembered_ && remembered_->position && *remembered_->position < count) {
+    remembered_->key = pool_.keyAt(*remembered_->position);
   } else {
     remembered_.reset();
   }
@@ -125,16 +127,21 @@ void LazyList::changeItems(std::size_t count, KeyOf keyOf) {
 
 void LazyList::followRemembered() {
   if (!remembered_) return;
-  if (const auto focused = pool_.focusedPosition()) {
+  // The pool holds the new items already; the geometry learns of them only afterwards.
+  const std::size_t count = pool_.count();
+  if (const auto focused = pool_.focusedPosition(); focused && *focused < count) {
     remembered_ = Remembered{*focused, pool_.keyAt(*focused)};
     return;
   }
-  const std::optional<CellPool::Key> key = remembered_->key;
-  remembered_.reset();
-  if (!key) return;
-  for (std::size_t position = 0; position < count(); ++position) {
-    if (pool_.keyAt(position) == key) {
-      remembered_ = Remembered{position, key};
+  if (!remembered_->key) {
+    // Items without keys: the same place, while there is one.
+    if (remembered_->position && *remembered_->position >= count) remembered_.reset();
+    return;
+  }
+  remembered_->position.reset();
+  for (std::size_t position = 0; position < count; ++position) {
+    if (pool_.keyAt(position) == remembered_->key) {
+      remembered_->position = position;
       return;
     }
   }
@@ -403,7 +410,8 @@ bool LazyList::moveFocus(GtkDirectionType direction) {
     return item && item->child_focus(static_cast<Gtk::DirectionType>(direction));
   }
   if (count() == 0) return false;
-  focusItem(remembered_ ? std::min(remembered_->position, count() - 1) : 0);
+  focusItem(remembered_ && remembered_->position ? std::min(*remembered_->position, count() - 1)
+                                                 : 0);
   return pool_.focusedPosition().has_value();
 }
 

@@ -143,15 +143,17 @@ class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
   bool resizeAfterLayout_ = false;
   // The first row in view when the rows were last shown: what stays in place.
   std::optional<std::size_t> anchor_;
-  // The item last focused in the list, where Tab comes back in.
+  // The item last focused in the list, where Tab comes back in. A search may hide it for a
+  // while: its key is kept, with no position, until the item is shown again.
   struct Remembered {
-    std::size_t position = 0;
+    std::optional<std::size_t> position;
     std::optional<CellPool::Key> key;
   };
   std::optional<Remembered> remembered_;
   std::optional<std::size_t> describedCount_;
   sigc::connection scrolled_;
   sigc::connection laidOut_;
+  sigc::connection unmapped_;
 };
 
 }  // namespace velmora

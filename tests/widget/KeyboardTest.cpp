@@ -225,5 +225,59 @@ TEST_F(KeyboardTest, ArrowKeysHomeAndEndMoveBetweenTilesAndReleaseRows) {
   }
 }
 
+// A search that narrows the grid past the tile Tab would come back to, even to nothing, and a
+// search cleared again: Tab comes back to the product last focused, wherever it is now.
+TEST_F(KeyboardTest, TheTileLeftIsFoundAgainAcrossASearch) {
+  struct Case {
+    const char* what;
+    // Keys that move from the first tile to the one left, and its product.
+    std::vector<const char*> moves;
+    const char* left;
+    const char* search;
+    // The product Tab reaches while the search holds, if any is shown.
+    const char* duringSearch;
+  };
+  const Case cases[] = {
+      {"narrowed to nothing", {"End"}, "Sagewick", "zz", nullptr},
+      {"narrowed to one other", {"End"}, "Sagewick", "zub", "Zub"},
+      {"narrowed to the one left", {"Right", "Right"}, "Zub", "zub", "Zub"},
+      {"narrowed to a few without it", {"Right", "Right"}, "Zub", "mo", nullptr},
+  };
+  open(Section::apps);
+  LazyList& grid = shownList();
+  const auto focusedName = [&]() -> std::string {
+    Gtk::Widget* focus = window->get_focus();
+    if (!focus || !focusIsIn(grid)) return "";
+    return visibleTexts(*focus).at(1);
+  };
+  const auto clearSearch = [&] {
+    person.press("a", true);
+    person.press("BackSpace");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    person.press("f", true);
+    clearSearch();
+    person.press("Tab");
+    person.press("Home");
+    for (const char* key : c.moves) person.press(key);
+    ASSERT_EQ(focusedName(), c.left);
+    person.press("Tab", false, true);
+    ASSERT_TRUE(focusIsIn(root().searchField()));
+    person.type(c.search);
+    // Entering the narrowed grid would focus another product: only where it is the case's.
+    if (c.duringSearch || grid.count() == 0) {
+      person.press("Tab");
+      EXPECT_EQ(focusedName(), c.duringSearch ? c.duringSearch : "");
+      person.press("Tab", false, true);
+      ASSERT_TRUE(focusIsIn(root().searchField()));
+    }
+    clearSearch();
+    person.press("Tab");
+    EXPECT_EQ(focusedName(), c.duringSearch ? c.duringSearch : c.left)
+        << "Tab comes back to the product last focused";
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing
