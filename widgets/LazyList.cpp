@@ -109,6 +109,7 @@ void LazyList::release() {
 }
 
 void LazyList::setItems(std::size_t count, KeyOf keyOf) {
+  const std::optional<std::size_t> focused = pool_.focusedPosition();
   pool_.setItems(count, std::move(keyOf));
   // New items: Tab comes back to the same place among them.
   if (remembered_ && remembered_->position && *remembered_->position < count) {
@@ -117,12 +118,22 @@ void LazyList::setItems(std::size_t count, KeyOf keyOf) {
     remembered_.reset();
   }
   itemsChanged();
+  keepFocus(focused);
 }
 
 void LazyList::changeItems(std::size_t count, KeyOf keyOf) {
+  const std::optional<std::size_t> focused = pool_.focusedPosition();
   pool_.changeItems(count, std::move(keyOf));
   followRemembered();
   itemsChanged();
+  keepFocus(focused);
+}
+
+void LazyList::keepFocus(std::optional<std::size_t> focusedBefore) {
+  // GTK would hand the keyboard to the scroll view around the list: it stays among the items,
+  // on the one now in the place of the item that went. A list left with none lets it go.
+  if (!focusedBefore || pool_.focusedPosition() || count() == 0) return;
+  focusItem(std::min(*focusedBefore, count() - 1));
 }
 
 void LazyList::followRemembered() {

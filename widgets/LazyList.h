@@ -124,6 +124,8 @@ class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
   bool moveBy(unsigned key);
   // Finds the remembered item among the items now.
   void followRemembered();
+  // Keeps the keyboard in the list when the item that had it, at `focusedBefore`, has gone.
+  void keepFocus(std::optional<std::size_t> focusedBefore);
   void describeCount();
   void release();
 
