@@ -125,6 +125,8 @@ CellPool::Cell& CellPool::take(std::size_t position) {
 }
 
 void CellPool::endPass() {
+  // The focused cell out of view shows its item too: a screen reader reads it there.
+  if (focused_ && focused_->position && !focused_->taken) take(*focused_->position);
   for (Cell& cell : cells_) {
     if (!cell.taken && &cell != focused_ && cell.shown) setShown(cell, false);
     cell.taken = false;

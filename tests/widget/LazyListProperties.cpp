@@ -242,10 +242,18 @@ class ListWindow {
       ++row.cells;
     }
     RC_ASSERT(cells.size() >= rows.size());
-    // Rows shown one below another lie one spacing apart.
+    // Rows in view one below another lie one spacing apart. Out of view, the focused item's row
+    // may not be measured yet, and counts at the estimate until it comes into view.
+    graphene_rect_t view;
+    RC_ASSERT(
+        gtk_widget_compute_bounds(GTK_WIDGET(scroller.gobj()), GTK_WIDGET(list->gobj()), &view));
+    const auto inView = [&](const Row& row) {
+      return row.top < view.origin.y + view.size.height && row.top + row.height > view.origin.y;
+    };
     for (auto at = rows.begin(); at != rows.end(); ++at) {
       const auto next = std::next(at);
       if (next == rows.end() || next->first != at->first + 1) continue;
+      if (!inView(at->second) || !inView(next->second)) continue;
       RC_ASSERT(std::abs(next->second.top - (at->second.top + at->second.height + spacing)) <= 1.0);
     }
   }
