@@ -31,6 +31,8 @@ MOST_NODES = 5000
 # How long the app may stay silent on the bus after an action before the session calls it hung.
 ANSWER_PATIENCE = 20
 
+# How long a key that may close the Keyboard Shortcuts window gets to close it, in seconds.
+SHORT_WAIT = 1
 # How much of the app's own output a failing session shows.
 REPORT_TAIL = 6000
 # How likely the next action closes the Keyboard Shortcuts window while it is open.
@@ -146,12 +148,25 @@ class KeyboardSessionTest(unittest.TestCase):
         """The app's X window that the person works in: the Keyboard Shortcuts window while it
         is open, as it holds the keyboard of every window; else the one last given the keyboard
         while it is open, or else the newest, as a window manager hands the keyboard on."""
-        shortcuts = [w for w in windows if xdotool("getwindowname", w).strip() != "Velmora"]
+        shortcuts = [w for w in windows if self.is_shortcuts(w)]
         if shortcuts:
             self.current = shortcuts[0]
         elif self.current not in windows:
             self.current = windows[-1]
         return self.current
+
+    def is_shortcuts(self, window):
+        return xdotool("getwindowname", window).strip() != "Velmora"
+
+    def await_closing(self, window, windows, shortcuts):
+        """Waits for a window that a key closes to be gone, so the next action does not reach
+        for it; the Keyboard Shortcuts window may not close on every key that closes others."""
+        if shortcuts:
+            deadline = time.monotonic() + SHORT_WAIT
+            while window in self.app.x_windows() and time.monotonic() < deadline:
+                time.sleep(0.02)
+        else:
+            eventually(lambda: len(self.app.x_windows()) < len(windows), "the window to close")
 
     def shortcuts_shown(self):
         return any(f.name != "Velmora" for f in self.app.frames())
@@ -193,7 +208,12 @@ class KeyboardSessionTest(unittest.TestCase):
             # Keyboard Shortcuts window goes with the window it belongs to.
             if len([f for f in self.app.frames() if f.name == "Velmora"]) <= 1:
                 return
+            shortcuts = self.is_shortcuts(window)
             self.app.press(action, window)
+            self.await_closing(window, windows, shortcuts)
+        elif action == "Escape" and self.is_shortcuts(window):
+            self.app.press(action, window)
+            self.await_closing(window, windows, True)
         else:
             self.app.press(action, window)
             if action == "ctrl+question":
