@@ -386,6 +386,9 @@ void LazyList::focusItem(std::size_t position) {
   } else {
     cell->child_focus(Gtk::DirectionType::TAB_FORWARD);
   }
+  // The cell may have had the focus already, showing another item: no focus event says so.
+  if (pool_.focusedPosition() == position)
+    remembered_ = Remembered{position, pool_.keyAt(position)};
 }
 
 void LazyList::showEdges(std::size_t position) {

@@ -201,7 +201,7 @@ class ListWindow {
       RC_ASSERT(position.has_value());
       auto* item = dynamic_cast<const Item*>(window.get_focus());
       RC_ASSERT((item != nullptr));
-      RC_ASSERT(item == list->cellAt(*position));
+      RC_ASSERT((item == list->cellAt(*position)));
       RC_ASSERT(item->key == model.focused);
       RC_ASSERT(item->get_mapped());
     }
@@ -213,6 +213,14 @@ class ListWindow {
       std::size_t cells = 0;
     };
     std::map<std::size_t, Row> rows;
+    // Out of view, the focused item keeps its widget, laid out as it was until it comes into
+    // view again; what the person sees is what is checked.
+    graphene_rect_t view;
+    RC_ASSERT(
+        gtk_widget_compute_bounds(GTK_WIDGET(scroller.gobj()), GTK_WIDGET(list->gobj()), &view));
+    const auto inView = [&](double top, double height) {
+      return top < view.origin.y + view.size.height && top + height > view.origin.y;
+    };
     for (std::size_t position = 0; position < model.items.size(); ++position) {
       auto* item = dynamic_cast<Item*>(list->cellAt(position));
       if (!item) continue;
@@ -222,6 +230,7 @@ class ListWindow {
       graphene_rect_t bounds;
       RC_ASSERT(
           gtk_widget_compute_bounds(GTK_WIDGET(item->gobj()), GTK_WIDGET(list->gobj()), &bounds));
+      if (!inView(bounds.origin.y, bounds.size.height)) continue;
       int minimum = 0, natural = 0, ignored = 0;
       item->measure(Gtk::Orientation::VERTICAL, static_cast<int>(bounds.size.width), minimum,
                     natural, ignored, ignored);
@@ -242,18 +251,10 @@ class ListWindow {
       ++row.cells;
     }
     RC_ASSERT(cells.size() >= rows.size());
-    // Rows in view one below another lie one spacing apart. Out of view, the focused item's row
-    // may not be measured yet, and counts at the estimate until it comes into view.
-    graphene_rect_t view;
-    RC_ASSERT(
-        gtk_widget_compute_bounds(GTK_WIDGET(scroller.gobj()), GTK_WIDGET(list->gobj()), &view));
-    const auto inView = [&](const Row& row) {
-      return row.top < view.origin.y + view.size.height && row.top + row.height > view.origin.y;
-    };
+    // Rows in view one below another lie one spacing apart.
     for (auto at = rows.begin(); at != rows.end(); ++at) {
       const auto next = std::next(at);
       if (next == rows.end() || next->first != at->first + 1) continue;
-      if (!inView(at->second) || !inView(next->second)) continue;
       RC_ASSERT(std::abs(next->second.top - (at->second.top + at->second.height + spacing)) <= 1.0);
     }
   }
