@@ -33,6 +33,32 @@ class WindowsAndKeysTest(AppTestCase):
         self.assertEqual(selected_rows(second), ["Command"])
         self.assertEqual(selected_rows(first), ["Releases"])
 
+    def test_every_window_is_a_frame_that_shows_and_is_active_while_it_has_the_keyboard(self):
+        first = self.only_frame()
+        frames = [first]
+        # The first window opened by Ctrl+N meets an accessibility bus the app is already on, as
+        # every later one does.
+        for count in (2, 3):
+            self.app.press("ctrl+n", self.app.x_windows()[-1])
+            current = eventually(
+                lambda: (lambda f: f if len(f) == count else None)(self.app.frames()),
+                f"window {count}")
+            newest = next(f for f in current if f not in frames)
+            frames.append(newest)
+            with self.subTest(window=count):
+                for frame in frames:
+                    self.assertEqual(frame.getRole(), pyatspi.ROLE_FRAME)
+                    self.assertTrue(has_state(frame, pyatspi.STATE_SHOWING))
+                eventually(lambda: has_state(newest, pyatspi.STATE_ACTIVE),
+                           "the new window to be active")
+                self.assertEqual([f for f in frames if has_state(f, pyatspi.STATE_ACTIVE)],
+                                 [newest])
+
+        # The keyboard given back to the first window makes it the active one again.
+        xdotool("windowfocus", "--sync", self.app.x_windows()[0])
+        eventually(lambda: has_state(first, pyatspi.STATE_ACTIVE), "the first window to be active")
+        self.assertEqual([f for f in frames if has_state(f, pyatspi.STATE_ACTIVE)], [first])
+
     def test_ctrl_w_closes_the_focused_window_only(self):
         first = self.only_frame()
         self.app.press("ctrl+n", self.app.x_windows()[0])
