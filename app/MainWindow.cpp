@@ -10,6 +10,12 @@
 namespace velmora {
 
 MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
+  // GTK 4.8 gives a window's accessible its class's role, window, only as it maps the window;
+  // until then it has the instance's own role, widget, a filler on the bus. The rows focused
+  // below put the accessible on the bus at once where another window is there already, and it
+  // keeps that role for good, never showing nor active: a screen reader neither announces it
+  // nor reads it as a window. Given as the window's own role, it is a window from the start.
+  g_object_set(gobj(), "accessible-role", GTK_ACCESSIBLE_ROLE_WINDOW, nullptr);
   set_title(_("Velmora"));
   add_css_class("vm-window");
   // An empty title bar widget: the window draws none, and the root view's top bar carries the

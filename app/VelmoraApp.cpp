@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/AccessibilityBus.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "app/RunningInstance.h"
@@ -32,11 +33,23 @@ constexpr const char* appId = "app.velmora.Velmora";
 // who launched the app again soon sees a window.
 constexpr std::chrono::seconds runningInstancePatience{2};
 
+// A working accessibility bus answers a connection at once; a busy machine may keep it a moment.
+constexpr std::chrono::seconds accessibilityBusPatience{2};
+
 }  // namespace
 
 Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
   // Before GTK starts, as the application is made, so that its theme is loaded once, dark.
   theme::preferDarkFromTheStart();
+  // GTK would wait for ever on an accessibility bus that takes its connection and never answers,
+  // before the first frame: the window opens without the bus instead, since no screen reader
+  // could reach the app over it anyway.
+  if (!accessibilityBusAnswers(accessibilityBusPatience)) {
+    std::fprintf(stderr, "%s\n",
+                 _("The accessibility bus does not answer; opening a window that screen readers "
+                   "cannot read"));
+    runWithoutAccessibilityBus();
+  }
   // A running instance that does not answer would keep this launch waiting, then leave it with
   // no window at all: this one runs on its own instead, with a store of its own.
   if (runningInstanceIsStuck(appId, runningInstancePatience)) {

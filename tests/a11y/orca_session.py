@@ -245,8 +245,7 @@ class OrcaSession:
         name = os.path.basename(self.executable)
         self._wait_on_orca(lambda: f"[application | {name}]" in self._read(start),
                            "Orca to see the app")
-        self.window = _wait(lambda: self._xdotool("search", "--onlyvisible", "--pid",
-                                                  str(self.app.pid)).split(), "the window")[0]
+        self.window = _wait(self.windows, "the window")[0]
         self._settle()
         # The window took the keyboard as it opened, before Orca could read it: give the
         # keyboard to the desktop and back, as a person switching windows would, so that Orca
@@ -256,6 +255,11 @@ class OrcaSession:
         self._xdotool("windowactivate", "--sync", self.window)
         self._wait_on_orca(lambda: self.phrases(self._read(start)), "Orca to read the window")
         self._settle()
+
+    def windows(self):
+        """The app's X windows, oldest first."""
+        ids = self._xdotool("search", "--onlyvisible", "--pid", str(self.app.pid)).split()
+        return sorted(ids, key=int)
 
     def stop_app(self):
         if self.app and self.app.poll() is None:
@@ -282,6 +286,14 @@ class OrcaSession:
         for key in keys:
             self._xdotool("key", "--clearmodifiers", key)
         self._finish_step(start, sum(len(key.split("+")) for key in keys), wait, silent)
+        return self.phrases(self._read(start))
+
+    def speak_after_activating(self, window):
+        """Brings the X window `window` forward and gives it the keyboard, as a person choosing
+        it on the desktop would, and returns what Orca says."""
+        start = self._size()
+        self._xdotool("windowactivate", "--sync", window)
+        self._finish_step(start, 0, 0.0, False)
         return self.phrases(self._read(start))
 
     def speak_after_typing(self, text, wait=0.0, silent=False):

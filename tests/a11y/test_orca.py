@@ -100,6 +100,13 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.say("Tab"), ["Sections panel.", "Command: Ctrl+1 panel."])
         self.assertEqual(self.say("Escape"), ["Command push button.", "Current section."])
 
+    def test_a_new_window_is_announced_as_it_opens_and_the_first_as_it_comes_back(self):
+        first = self.orca.window
+        self.assertEqual(self.say("ctrl+n"), ["Velmora frame."])
+        self.assertEqual(len(self.orca.windows()), 2)
+        self.assertEqual(self.orca.speak_after_activating(first),
+                         ["Velmora", "Command push button.", "Current section."])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -2,8 +2,10 @@
 
 import os
 import signal
+import socket
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -14,6 +16,8 @@ from velmora_session import AppTestCase, EXECUTABLE, TIMEOUT, RunningApp, eventu
 
 # Well within D-Bus's 25 seconds, after which a launch waiting on a frozen instance gives up.
 FROZEN_INSTANCE_PATIENCE = 10
+# The app's two seconds of patience with an accessibility bus, and a sanitized start-up's.
+SILENT_BUS_PATIENCE = 10
 
 
 class WindowsAndKeysTest(AppTestCase):
@@ -32,6 +36,32 @@ class WindowsAndKeysTest(AppTestCase):
         self.assertEqual(second.name, "Velmora")
         self.assertEqual(selected_rows(second), ["Command"])
         self.assertEqual(selected_rows(first), ["Releases"])
+
+    def test_every_window_is_a_frame_that_shows_and_is_active_while_it_has_the_keyboard(self):
+        first = self.only_frame()
+        frames = [first]
+        # The first window opened by Ctrl+N meets an accessibility bus the app is already on, as
+        # every later one does.
+        for count in (2, 3):
+            self.app.press("ctrl+n", self.app.x_windows()[-1])
+            current = eventually(
+                lambda: (lambda f: f if len(f) == count else None)(self.app.frames()),
+                f"window {count}")
+            newest = next(f for f in current if f not in frames)
+            frames.append(newest)
+            with self.subTest(window=count):
+                for frame in frames:
+                    self.assertEqual(frame.getRole(), pyatspi.ROLE_FRAME)
+                    self.assertTrue(has_state(frame, pyatspi.STATE_SHOWING))
+                eventually(lambda: has_state(newest, pyatspi.STATE_ACTIVE),
+                           "the new window to be active")
+                self.assertEqual([f for f in frames if has_state(f, pyatspi.STATE_ACTIVE)],
+                                 [newest])
+
+        # The keyboard given back to the first window makes it the active one again.
+        xdotool("windowfocus", "--sync", self.app.x_windows()[0])
+        eventually(lambda: has_state(first, pyatspi.STATE_ACTIVE), "the first window to be active")
+        self.assertEqual([f for f in frames if has_state(f, pyatspi.STATE_ACTIVE)], [first])
 
     def test_ctrl_w_closes_the_focused_window_only(self):
         first = self.only_frame()
@@ -104,6 +134,66 @@ class WindowsAndKeysTest(AppTestCase):
         self.assertLess(took, FROZEN_INSTANCE_PATIENCE)
         self.assertEqual(len(second.frames()), 1)
         self.assertEqual(selected_rows(second.frames()[0]), ["Command"])
+
+
+class SilentAccessibilityBus:
+    """A socket that takes every connection and never answers, as a hung accessibility bus does."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "bus")
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen()
+        self.taken = []
+        threading.Thread(target=self._take, daemon=True).start()
+
+    def _take(self):
+        try:
+            while True:
+                self.taken.append(self.listener.accept()[0])
+        except OSError:
+            pass
+
+    def address(self):
+        return "unix:path=" + self.path
+
+    def close(self):
+        # Wakes the taker from its wait for the next connection.
+        self.listener.shutdown(socket.SHUT_RDWR)
+        self.listener.close()
+        for connection in self.taken:
+            connection.close()
+
+
+class SilentAccessibilityBusTest(unittest.TestCase):
+    def test_a_launch_beside_a_silent_accessibility_bus_opens_its_window_and_says_so(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        bus = SilentAccessibilityBus(folder.name)
+        self.addCleanup(bus.close)
+        errors = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(errors.close)
+
+        started = time.monotonic()
+        app = subprocess.Popen([EXECUTABLE], stderr=errors,
+                               env={**os.environ, "AT_SPI_BUS_ADDRESS": bus.address()})
+        self.addCleanup(app.wait, TIMEOUT)
+        self.addCleanup(app.terminate)
+
+        def windows():
+            # None yet is no error: xdotool then fails.
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.pid)],
+                                   capture_output=True, text=True)
+            return sorted(found.stdout.split(), key=int)
+
+        first = eventually(windows, "the window")[0]
+        self.assertLess(time.monotonic() - started, SILENT_BUS_PATIENCE)
+        errors.seek(0)
+        self.assertIn("accessibility bus does not answer", errors.read())
+        # The app is not held: it takes keys and opens another window.
+        xdotool("windowfocus", "--sync", first)
+        xdotool("key", "--clearmodifiers", "ctrl+n")
+        eventually(lambda: len(windows()) == 2, "a second window")
 
 
 if __name__ == "__main__":

@@ -50,6 +50,7 @@ LOCALISABLE = {
     "Show the version and quit",
     "%1: unexpected argument \u201c%2\u201d; the app takes no files",
     "Velmora is already running but does not answer; opening a window of its own",
+    "The accessibility bus does not answer; opening a window that screen readers cannot read",
 }
 
 VERBATIM = [
