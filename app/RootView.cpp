@@ -117,7 +117,7 @@ void RootView::searchChanged() {
   if (text.raw() == search_.get().raw()) return;
   search_.set(std::move(text));
   // The grid has followed the search: its row tells a screen reader what it shows.
-  if (selected_ == Section::apps) markRow(Section::apps);
+  if (selected_ == Section::apps) describeRow(Section::apps, currentDescription());
 }
 
 }  // namespace velmora

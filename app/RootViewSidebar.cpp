@@ -52,9 +52,9 @@ Glib::RefPtr<Gtk::EventController> RootView::firstAndLastRowKeys() {
       [this](guint key, guint, Gdk::ModifierType state) {
         if ((state & Gtk::Accelerator::get_default_mod_mask()) != Gdk::ModifierType{}) return false;
         if (key != GDK_KEY_Home && key != GDK_KEY_End) return false;
-        const bool onRow = std::any_of(rows_.begin(), rows_.end(),
-                                       [](const Gtk::Button* row) { return row->has_focus(); });
-        if (!onRow) return false;
+        const Gtk::Root* root = get_root();
+        const Gtk::Widget* focus = root ? root->get_focus() : nullptr;
+        if (std::find(rows_.begin(), rows_.end(), focus) == rows_.end()) return false;
         (key == GDK_KEY_Home ? rows_.front() : rows_.back())->grab_focus();
         return true;
       },

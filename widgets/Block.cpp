@@ -65,6 +65,13 @@ void Block::root_vfunc() {
 void Block::describeByTexts() {
   for (sigc::connection& connection : followed_) connection.disconnect();
   followed_.clear();
+  // A text that changes is read as it is now.
+  for (Gtk::Label* label : describe()) {
+    followed_.push_back(label->property_label().signal_changed().connect([this] { describe(); }));
+  }
+}
+
+std::vector<Gtk::Label*> Block::describe() {
   std::vector<Gtk::Label*> labels;
   Glib::ustring description;
   bool lastWasGroup = false;
@@ -89,12 +96,7 @@ void Block::describeByTexts() {
     if (!description.empty()) description += endsSentence(description) ? " " : ", ";
     description += label->get_text();
   }
-  // A text that changes is read as it is now.
-  for (Gtk::Label* label : labels) {
-    followed_.push_back(label->property_label().signal_changed().connect(
-        sigc::mem_fun(*this, &Block::describeByTexts)));
-  }
-  if (description.raw() == description_.raw()) return;
+  if (description.raw() == description_.raw()) return labels;
   description_ = description;
   if (description_.empty()) {
     gtk_accessible_reset_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
@@ -102,6 +104,7 @@ void Block::describeByTexts() {
     gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
                                    description_.c_str(), -1);
   }
+  return labels;
 }
 
 }  // namespace velmora

@@ -27,6 +27,9 @@ class Block : public ItemBox {
   void root_vfunc() override;
 
  private:
+  // Describes the block by its texts as they read now; returns the labels read.
+  std::vector<Gtk::Label*> describe();
+
   Gtk::Label* title_ = nullptr;
   std::vector<Gtk::Label*> alsoRead_;
   Glib::ustring description_;
