@@ -8,6 +8,25 @@
 #include "app/ShortcutsWindow.h"
 
 namespace velmora {
+namespace {
+
+// The keys that close a window close the Keyboard Shortcuts window too: GTK gives it Escape only.
+void closeOnWindowKeys(GtkWindow* window) {
+  auto* keys = gtk_shortcut_controller_new();
+  for (const Command& command : commands()) {
+    if (command.action != "window.close") continue;
+    std::istringstream words(command.accelerators);
+    for (std::string accelerator; words >> accelerator;) {
+      gtk_shortcut_controller_add_shortcut(
+          GTK_SHORTCUT_CONTROLLER(keys),
+          gtk_shortcut_new(gtk_shortcut_trigger_parse_string(accelerator.c_str()),
+                           gtk_named_action_new("window.close")));
+    }
+  }
+  gtk_widget_add_controller(GTK_WIDGET(window), keys);
+}
+
+}  // namespace
 
 MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   // GTK 4.8 gives a window's accessible its class's role, window, only as it maps the window;
@@ -40,6 +59,7 @@ void MainWindow::showShortcuts() {
     shortcuts_ = GTK_WINDOW(buildShortcutsWindow());
     gtk_window_set_transient_for(shortcuts_, GTK_WINDOW(gobj()));
     gtk_window_set_destroy_with_parent(shortcuts_, true);
+    closeOnWindowKeys(shortcuts_);
     shortcutsGone_ = g_signal_connect_swapped(
         shortcuts_, "destroy",
         G_CALLBACK(+[](MainWindow* window) { window->shortcuts_ = nullptr; }), this);

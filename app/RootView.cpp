@@ -95,8 +95,9 @@ void RootView::moveToRegion(int step) {
 void RootView::select(Section section) {
   if (section == selected_) return;
   const Section previous = std::exchange(selected_, section);
-  showSelection(previous);
+  // The screen first, so the row can say what it shows.
   host_->show(section);
+  showSelection(previous);
 }
 
 Gtk::Widget& RootView::content() {
@@ -115,6 +116,8 @@ void RootView::searchChanged() {
   // equal that a search tells apart.
   if (text.raw() == search_.get().raw()) return;
   search_.set(std::move(text));
+  // The grid has followed the search: its row tells a screen reader what it shows.
+  if (selected_ == Section::apps) describeRow(Section::apps, currentDescription());
 }
 
 }  // namespace velmora

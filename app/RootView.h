@@ -3,6 +3,7 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
+#include <gtkmm/eventcontroller.h>
 #include <gtkmm/label.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "app/Section.h"
 #include "base/Observable.h"
 #include "model/VelmoraStore.h"
+#include "widgets/Block.h"
 
 namespace velmora {
 
@@ -57,6 +59,7 @@ class RootView : public Gtk::Box {
  private:
   Gtk::Widget& sidebar();
   Gtk::Widget& brandHeader();
+  Glib::RefPtr<Gtk::EventController> firstAndLastRowKeys();
   Gtk::Button& sectionRow(Section section);
   Gtk::Widget& topBar();
   Gtk::Widget& titleBlock();
@@ -72,8 +75,8 @@ class RootView : public Gtk::Box {
   void markRow(Section section);
   // What a screen reader says of a sidebar row after its name; nothing if empty.
   void describeRow(Section section, const Glib::ustring& description);
-  void rowLeft(Section section);
-  void describeAsCurrentOnceLeft(Section section);
+  // What a screen reader says of the current section's row.
+  Glib::ustring currentDescription();
   void searchChanged();
   std::optional<std::size_t> applicationsShown();
 
@@ -84,9 +87,11 @@ class RootView : public Gtk::Box {
 
   std::array<Gtk::Button*, 7> rows_{};
   std::array<Gtk::Label*, 7> rowTitles_{};
+  std::array<Glib::ustring, 7> rowDescriptions_{};
   Gtk::Entry* searchField_ = nullptr;
   Gtk::Label* title_ = nullptr;
   Gtk::Label* path_ = nullptr;
+  Block* titleBlock_ = nullptr;
   Gtk::Widget* sidebar_ = nullptr;
   Gtk::Widget* topBar_ = nullptr;
   Gtk::Box* content_ = nullptr;

@@ -1,14 +1,31 @@
+#include <gdk/gdkkeysyms.h>
 #include <glib/gi18n.h>
-#include <glibmm/main.h>
-#include <gtkmm/eventcontrollerfocus.h>
+#include <gtkmm/accelerator.h>
+#include <gtkmm/eventcontrollerkey.h>
 #include <gtkmm/window.h>
 
+#include <algorithm>
+
 #include "app/RootView.h"
+#include "screens/SearchResult.h"
 #include "theme/Theme.h"
+#include "widgets/Block.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
 
 namespace velmora {
+namespace {
+
+// A text the keyboard stops at, so a screen reader reads it with the rest.
+Gtk::Widget& textStop(Gtk::Label& text) {
+  auto& stop = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, 0);
+  stop.append(text);
+  stop.nameAfter(text);
+  stop.add_css_class("vm-text-stop");
+  return stop;
+}
+
+}  // namespace
 
 Gtk::Widget& RootView::sidebar() {
   auto& column = views::vstack(theme::sidebar.spacing, {&brandHeader()});
@@ -20,11 +37,29 @@ Gtk::Widget& RootView::sidebar() {
   // column's whole width. It wraps between its words where large text makes it wider than the
   // rows make the column.
   footer.set_halign(Gtk::Align::FILL);
-  column.append(footer);
+  column.append(textStop(footer));
   column.add_css_class("vm-sidebar");
+  column.add_controller(firstAndLastRowKeys());
   auto& frame = WidthFrame::fixed(column, theme::sidebar.width);
   sidebar_ = &frame;
   return frame;
+}
+
+Glib::RefPtr<Gtk::EventController> RootView::firstAndLastRowKeys() {
+  // Home and End go to the first and last section's row, from any row.
+  auto keys = Gtk::EventControllerKey::create();
+  keys->signal_key_pressed().connect(
+      [this](guint key, guint, Gdk::ModifierType state) {
+        if ((state & Gtk::Accelerator::get_default_mod_mask()) != Gdk::ModifierType{}) return false;
+        if (key != GDK_KEY_Home && key != GDK_KEY_End) return false;
+        const Gtk::Root* root = get_root();
+        const Gtk::Widget* focus = root ? root->get_focus() : nullptr;
+        if (std::find(rows_.begin(), rows_.end(), focus) == rows_.end()) return false;
+        (key == GDK_KEY_Home ? rows_.front() : rows_.back())->grab_focus();
+        return true;
+      },
+      false);
+  return keys;
 }
 
 Gtk::Widget& RootView::brandHeader() {
@@ -35,12 +70,13 @@ Gtk::Widget& RootView::brandHeader() {
   logo.set_valign(Gtk::Align::CENTER);
 
   auto& wordmark = views::line(_("VELMORA"), {"vm-headline", "vm-black", "vm-gold", "vm-wordmark"});
+  // The brand is a stop for the keyboard, read as its name and caption.
   auto& words =
-      views::vstack(theme::sidebar.wordmarkSpacing,
-                    {
-                        &wordmark,
-                        &views::text(_("Orrin Control Centre"), {"vm-caption", "vm-secondary"}),
-                    });
+      *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::sidebar.wordmarkSpacing);
+  words.append(wordmark);
+  words.append(views::text(_("Orrin Control Centre"), {"vm-caption", "vm-secondary"}));
+  words.nameAfter(wordmark);
+  words.add_css_class("vm-text-stop");
   words.set_valign(Gtk::Align::CENTER);
 
   auto& header = views::hstack(theme::sidebar.brandSpacing, {&logo, &WidthFrame::natural(words)});
@@ -65,15 +101,6 @@ Gtk::Button& RootView::sectionRow(Section section) {
   gtk_accessible_update_property(GTK_ACCESSIBLE(button.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                  std::string(section.rawValue()).c_str(), -1);
   button.signal_clicked().connect([this, section] { select(section); });
-  // What was said as the row was chosen is said once: the row the keyboard comes back to is the
-  // current section. Said once the keyboard has moved on, so a screen reader hears of it only
-  // after it has left the row. The window losing the keyboard for a moment, as it does while a
-  // screen reader reads where the person is, is no leaving.
-  auto leaving = Gtk::EventControllerFocus::create();
-  // Bound to the view, so a view that goes first takes the call with it: a window going away
-  // takes the keyboard from its row as it goes.
-  leaving->signal_leave().connect(sigc::bind(sigc::mem_fun(*this, &RootView::rowLeft), section));
-  button.add_controller(leaving);
   rows_[section.value()] = &button;
   rowTitles_[section.value()] = &title;
   return button;
@@ -101,31 +128,21 @@ void RootView::markRow(Section section) {
   // What a screen reader says of the highlight. Orca 43 reads no selected state on a button,
   // but reads its description when the row takes the keyboard and when a person asks where
   // they are, and speaks it when it changes on the row that has the keyboard: a row chosen
-  // where it has the keyboard says which section it shows now.
+  // where it has the keyboard says that it is the current section now. Orca speaks every change
+  // but one to nothing, so the row says no more than where-am-I will read of it afterwards.
   gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED, isSelected,
                               -1);
-  if (!isSelected) {
-    describeRow(section, {});
-  } else if (row.has_focus()) {
-    // Translators: said by a screen reader as a sidebar row is chosen; %1 is the section's
-    // title.
-    describeRow(section, Glib::ustring::compose(_("%1 is now the current section"),
-                                                views::ustring(section.rawValue())));
-  } else {
-    describeRow(section, _("Current section"));
-  }
+  describeRow(section, isSelected ? currentDescription() : Glib::ustring());
 }
 
-void RootView::rowLeft(Section section) {
-  Glib::signal_idle().connect_once(
-      sigc::bind(sigc::mem_fun(*this, &RootView::describeAsCurrentOnceLeft), section));
-}
-
-void RootView::describeAsCurrentOnceLeft(Section section) {
-  auto* window = dynamic_cast<Gtk::Window*>(get_root());
-  if (section == selected_ && window && window->get_focus() != rows_[section.value()]) {
-    describeRow(section, _("Current section"));
-  }
+Glib::ustring RootView::currentDescription() {
+  const Glib::ustring current = _("Current section");
+  const std::optional<std::size_t> shown = applicationsShown();
+  if (!shown || search_.get().empty()) return current;
+  // Coming to the grid narrowed by a search typed elsewhere says what the search leaves.
+  // Translators: a sidebar row's state as a screen reader reads it; %1 says how many
+  // applications match the search text.
+  return Glib::ustring::compose(_("Current section, %1"), searchResult(*shown, true));
 }
 
 void RootView::focusEachRowOnce() {
@@ -133,6 +150,10 @@ void RootView::focusEachRowOnce() {
 }
 
 void RootView::describeRow(Section section, const Glib::ustring& description) {
+  Glib::ustring& described = rowDescriptions_[section.value()];
+  // Every change on the focused row is spoken: only a real one is made.
+  if (description.raw() == described.raw()) return;
+  described = description;
   GtkAccessible* row = GTK_ACCESSIBLE(rows_[section.value()]->gobj());
   if (description.empty()) {
     gtk_accessible_reset_property(row, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);

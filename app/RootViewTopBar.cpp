@@ -1,9 +1,13 @@
+#include <gdk/gdkkeysyms.h>
 #include <glib/gi18n.h>
+#include <gtkmm/accelerator.h>
+#include <gtkmm/eventcontrollerkey.h>
 #include <gtkmm/windowcontrols.h>
 #include <gtkmm/windowhandle.h>
 
 #include "app/RootView.h"
 #include "theme/Theme.h"
+#include "widgets/Block.h"
 #include "widgets/LazyList.h"
 #include "widgets/OneLineEntry.h"
 #include "widgets/Views.h"
@@ -26,15 +30,18 @@ Gtk::Widget& statusDot() {
 }  // namespace
 
 Gtk::Widget& RootView::topBar() {
+  Gtk::Widget& title = titleBlock();
   auto& local = views::line(_("LOCAL"), {"vm-caption", "vm-bold", "vm-green"});
   local.set_valign(Gtk::Align::CENTER);
+  // A screen reader reads the mark with the title, as the top bar's state.
+  titleBlock_->alsoRead({&local});
 
   // The window draws no title bar of its own: this bar drags the window and keeps the
   // platform's window controls at its trailing edge.
   auto& controls = *Gtk::make_managed<Gtk::WindowControls>(Gtk::PackType::END);
   controls.set_valign(Gtk::Align::CENTER);
 
-  auto& bar = views::hstack(theme::topBar.spacing, {&titleBlock(), &views::spacer(), &searchBox(),
+  auto& bar = views::hstack(theme::topBar.spacing, {&title, &views::spacer(), &searchBox(),
                                                     &statusDot(), &local, &controls});
   bar.add_css_class("vm-topbar");
   bar.set_size_request(-1, theme::topBar.height);
@@ -49,7 +56,13 @@ Gtk::Widget& RootView::topBar() {
 Gtk::Widget& RootView::titleBlock() {
   title_ = &views::line({}, {"vm-title2", "vm-bold"});
   path_ = &views::line({}, {"vm-caption", "vm-secondary"});
-  auto& block = views::vstack(theme::topBar.titleSpacing, {title_, path_});
+  // A stop for the keyboard, read as the section and its path: where the person is.
+  auto& block = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::topBar.titleSpacing);
+  block.append(*title_);
+  block.append(*path_);
+  block.nameAfter(*title_);
+  block.add_css_class("vm-text-stop");
+  titleBlock_ = &block;
   block.set_valign(Gtk::Align::CENTER);
   return block;
 }
@@ -66,6 +79,22 @@ Gtk::Widget& RootView::searchBox() {
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Search applications"), -1);
   searchField_->signal_changed().connect(sigc::mem_fun(*this, &RootView::searchChanged));
   announcer_.emplace(*searchField_, [this] { return applicationsShown(); });
+  // Escape empties a field with text in it, as GNOME's search fields do, and says so.
+  auto keys = Gtk::EventControllerKey::create();
+  keys->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+  keys->signal_key_pressed().connect(
+      [this](guint key, guint, Gdk::ModifierType state) {
+        if (key != GDK_KEY_Escape ||
+            (state & Gtk::Accelerator::get_default_mod_mask()) != Gdk::ModifierType{} ||
+            searchField_->get_text().empty()) {
+          return false;
+        }
+        searchField_->set_text({});
+        announcer_->announceCleared();
+        return true;
+      },
+      false);
+  searchField_->add_controller(keys);
 
   auto& box = views::hstack(0, {searchField_});
   box.add_css_class("vm-search");

@@ -3,6 +3,8 @@
 #include <glib/gi18n.h>
 #include <glibmm/main.h>
 
+#include "screens/SearchResult.h"
+
 namespace velmora {
 namespace {
 
@@ -24,19 +26,9 @@ SearchAnnouncer::~SearchAnnouncer() {
   pause_.disconnect();
 }
 
-Glib::ustring SearchAnnouncer::sentence(std::size_t count) {
-  if (count == 0) return _("No applications match");
-  // Translators: said by a screen reader once typing in the search field pauses; %1 is the
-  // number of applications that match the search text.
-  return Glib::ustring::compose(ngettext("%1 application matches", "%1 applications match",
-                                         static_cast<unsigned long>(count)),
-                                count);
-}
-
 void SearchAnnouncer::textChanged() {
   pause_.disconnect();
   describe({});
-  if (field_.get_text().empty()) return;
   pause_ = Glib::signal_timeout().connect(
       [this] {
         announce();
@@ -46,7 +38,18 @@ void SearchAnnouncer::textChanged() {
 }
 
 void SearchAnnouncer::announce() {
-  if (const std::optional<std::size_t> count = count_()) describe(sentence(*count));
+  if (const std::optional<std::size_t> count = count_()) {
+    describe(searchResult(*count, !field_.get_text().empty()));
+  }
+}
+
+void SearchAnnouncer::announceCleared() {
+  pause_.disconnect();
+  const std::optional<std::size_t> count = count_();
+  // Translators: said by a screen reader as Escape empties the search field; %1 says how many
+  // applications are shown again.
+  describe(count ? Glib::ustring::compose(_("Search cleared, %1"), searchResult(*count, false))
+                 : Glib::ustring(_("Search cleared")));
 }
 
 void SearchAnnouncer::describe(const Glib::ustring& text) {

@@ -9,10 +9,11 @@
 
 namespace velmora {
 
-// Tells a screen reader how many applications the search text matches, once typing pauses: GTK
-// 4.8 has no way to announce, but Orca speaks a change of the focused field's description, so the
-// count becomes the field's description. Each keystroke clears it first, so the same count after
-// more typing is spoken again, and nothing stale is read while typing goes on.
+// Tells a screen reader how many applications the search text matches once typing pauses, and how
+// many are shown again once the field is emptied: GTK 4.8 has no way to announce, but Orca speaks
+// a change of the focused field's description, so the count becomes the field's description. Each
+// keystroke clears it first, so the same count after more typing is spoken again, and nothing
+// stale is read while typing goes on.
 class SearchAnnouncer {
  public:
   // `count` gives the number of applications shown for the search, or nothing when no screen
@@ -23,8 +24,8 @@ class SearchAnnouncer {
   SearchAnnouncer(const SearchAnnouncer&) = delete;
   SearchAnnouncer& operator=(const SearchAnnouncer&) = delete;
 
-  // What is said of `count` matches.
-  static Glib::ustring sentence(std::size_t count);
+  // Says at once that the field has been emptied, and how many applications are shown again.
+  void announceCleared();
 
  private:
   void textChanged();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/ApplicationTile.h"
+#include "screens/SearchResult.h"
 #include "theme/Theme.h"
 #include "theme/ThemeStylesheet.h"
 
@@ -59,6 +60,7 @@ void ApplicationsView::reload() {
   shown_ = index_->filter(search_.raw());
   // Products of the old catalogue are not those of the new one, even where they look alike.
   grid_->setItems(shown_.size(), productKey());
+  describeEmptiness();
   folding_.start(index_);
 }
 
@@ -66,6 +68,21 @@ void ApplicationsView::refilter() {
   shown_ = index_->filter(search_.raw());
   // A product still shown keeps its tile, wherever it moves to.
   grid_->changeItems(shown_.size(), productKey());
+  describeEmptiness();
+}
+
+void ApplicationsView::describeEmptiness() {
+  // With no tile, the keyboard stops at the empty scroll view itself: it says why it is empty.
+  const bool empty = shown_.empty();
+  if (empty == describedEmpty_) return;
+  describedEmpty_ = empty;
+  GtkAccessible* view = GTK_ACCESSIBLE(gobj());
+  if (empty) {
+    const Glib::ustring text = searchResult(0, !search_.empty());
+    gtk_accessible_update_property(view, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, text.c_str(), -1);
+  } else {
+    gtk_accessible_reset_property(view, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
+  }
 }
 
 LazyList::KeyOf ApplicationsView::productKey() const {

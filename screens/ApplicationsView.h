@@ -33,6 +33,7 @@ class ApplicationsView : public ScreenScroll {
   void on_map() override;
   void refilter();
   LazyList::KeyOf productKey() const;
+  void describeEmptiness();
 
   VelmoraStore& store_;
   // The window's own text, read where it is.
@@ -44,6 +45,7 @@ class ApplicationsView : public ScreenScroll {
   std::vector<std::size_t> shown_;
   IdleFolding folding_;
   LazyList* grid_ = nullptr;
+  bool describedEmpty_ = false;
 };
 
 }  // namespace velmora

@@ -34,12 +34,14 @@ Block& card(const Glib::ustring& title, const Glib::ustring& subtitle,
 }
 
 Gtk::Box& listCard(const Glib::ustring& title, const Glib::ustring& subtitle, Gtk::Widget& list) {
+  // The title and subtitle are the card's first stop, read before the rows.
   auto& heading = titleText(title);
-  auto& caption = subtitleText(subtitle);
-  auto& stack = views::vstack(theme::card.spacing, {&heading, &caption, &list});
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(stack.gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
-                                 heading.gobj(), nullptr, GTK_ACCESSIBLE_RELATION_DESCRIBED_BY,
-                                 caption.gobj(), nullptr, -1);
+  auto& head = *Gtk::make_managed<Block>(Gtk::Orientation::VERTICAL, theme::card.spacing);
+  head.append(heading);
+  head.append(subtitleText(subtitle));
+  head.nameAfter(heading);
+  head.add_css_class("vm-text-stop");
+  auto& stack = views::vstack(theme::card.spacing, {&head, &list});
   makeCard(stack);
   return stack;
 }

@@ -15,8 +15,8 @@ namespace velmora {
 Block& card(const Glib::ustring& title, const Glib::ustring& subtitle,
             const std::vector<Gtk::Widget*>& content);
 
-// The same panel around a list whose rows the keyboard visits one by one: the card itself is no
-// stop, and a screen reader names the rows' group after the card's title.
+// The same panel around a list whose rows the keyboard visits one by one: the card's title and
+// subtitle are one stop, then the rows are.
 Gtk::Box& listCard(const Glib::ustring& title, const Glib::ustring& subtitle, Gtk::Widget& list);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "screens/ReleaseRow.h"
 
 #include <glib/gi18n.h>
+#include <gtkmm/eventcontrollerfocus.h>
 
 #include <algorithm>
 
@@ -25,6 +26,21 @@ ReleaseRow::ReleaseRow()
       openRelease_(*Gtk::make_managed<Gtk::Button>(_("Open Release"))),
       children_(*this, {&openRelease_}) {
   add_css_class("vm-release-row");
+  // The row takes the keyboard and is read as its product first; Tab goes on to its button.
+  set_focusable(true);
+  // Orca reads a focused table cell through its one child with a name, where it has exactly one:
+  // the button would speak for the row. It is shown to screen readers only while it has the
+  // keyboard, and so is read as itself only then.
+  showButtonToReaders(false);
+  auto focus = Gtk::EventControllerFocus::create();
+  focus->signal_enter().connect([this] { showButtonToReaders(true); });
+  focus->signal_leave().connect([this] { showButtonToReaders(false); });
+  openRelease_.add_controller(focus);
+}
+
+void ReleaseRow::showButtonToReaders(bool shown) {
+  gtk_accessible_update_state(GTK_ACCESSIBLE(openRelease_.gobj()), GTK_ACCESSIBLE_STATE_HIDDEN,
+                              !shown, -1);
 }
 
 void ReleaseRow::show(const ProductApp& app) {
@@ -35,11 +51,12 @@ void ReleaseRow::show(const ProductApp& app) {
   queue_resize();
 }
 
-void ReleaseRow::described(const Glib::ustring& name, const Glib::ustring& description) {
-  // Every row's button has the same title; what the row holds tells them apart.
-  const Glib::ustring text = name + ", " + description;
-  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_.gobj()),
-                                 GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, text.c_str(), -1);
+void ReleaseRow::described(const Glib::ustring& name, const Glib::ustring& /*description*/) {
+  // Every row's button has the same title; its product tells them apart.
+  // Translators: how a screen reader names a release row's button; %1 is the product's name.
+  const Glib::ustring text = Glib::ustring::compose(_("Open Release for %1"), name);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 text.c_str(), -1);
 }
 
 std::vector<RowPiece> ReleaseRow::rowPieces() const {

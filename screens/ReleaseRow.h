@@ -10,8 +10,8 @@
 namespace velmora {
 
 // One product on the Releases screen: its name in a fixed column, its version, its status and
-// its release button, which takes the keyboard focus in its place. It draws its texts itself;
-// the button is its one child, and says which product's release it opens.
+// its release button. It draws its texts itself and takes the keyboard focus; the button is its
+// one child, the next stop for Tab, and says which product's release it opens.
 class ReleaseRow : public DrawnRow {
  public:
   ReleaseRow();
@@ -30,6 +30,7 @@ class ReleaseRow : public DrawnRow {
   void described(const Glib::ustring& name, const Glib::ustring& description) override;
 
  private:
+  void showButtonToReaders(bool shown);
   DrawnText name_;
   DrawnText version_;
   DrawnText status_;

@@ -1,18 +1,38 @@
 #include "widgets/Block.h"
 
+#include <utility>
 #include <vector>
 
 namespace velmora {
 namespace {
 
-void collectTexts(Gtk::Widget& widget, const Gtk::Label* skipped, std::vector<GtkWidget*>& texts) {
-  for (Gtk::Widget* child = widget.get_first_child(); child; child = child->get_next_sibling()) {
-    if (auto* label = dynamic_cast<Gtk::Label*>(child)) {
-      if (label != skipped) texts.push_back(child->gobj());
-    } else {
-      collectTexts(*child, skipped, texts);
+// The texts of `widget` or inside it, in reading order, each line of a label its own phrase.
+void collectPhrases(Gtk::Widget& widget, const Gtk::Label* skipped,
+                    std::vector<Glib::ustring>& phrases, std::vector<Gtk::Label*>& labels) {
+  auto* label = dynamic_cast<Gtk::Label*>(&widget);
+  if (!label) {
+    for (Gtk::Widget* child = widget.get_first_child(); child; child = child->get_next_sibling()) {
+      collectPhrases(*child, skipped, phrases, labels);
     }
+    return;
   }
+  if (label == skipped) return;
+  labels.push_back(label);
+  const Glib::ustring text = label->get_text();
+  Glib::ustring::size_type start = 0;
+  for (;;) {
+    const Glib::ustring::size_type end = text.find('\n', start);
+    Glib::ustring line = text.substr(start, end == Glib::ustring::npos ? end : end - start);
+    if (!line.empty()) phrases.push_back(std::move(line));
+    if (end == Glib::ustring::npos) return;
+    start = end + 1;
+  }
+}
+
+bool endsSentence(const Glib::ustring& text) {
+  if (text.empty()) return false;
+  const gunichar last = text[text.size() - 1];
+  return last == '.' || last == '!' || last == '?';
 }
 
 }  // namespace
@@ -27,19 +47,64 @@ void Block::nameAfter(Gtk::Label& title) {
   describeByTexts();
 }
 
+void Block::alsoRead(std::vector<Gtk::Label*> texts) {
+  alsoRead_ = std::move(texts);
+  describeByTexts();
+}
+
+void Block::root_vfunc() {
+  ItemBox::root_vfunc();
+  // GTK 4.8 holds a widget's accessible changes back until a screen reader first meets it, and
+  // sends them right after the widget's first focus, where the reader would read the description
+  // twice. A change of whether it can take the keyboard makes GTK meet it now.
+  if (!get_focusable()) return;
+  set_focusable(false);
+  set_focusable(true);
+}
+
 void Block::describeByTexts() {
-  // The relation names the labels rather than copying their texts, so a value that changes is
-  // read as it is now.
-  std::vector<GtkWidget*> texts;
-  collectTexts(*this, title_, texts);
-  GList* list = nullptr;
-  for (auto it = texts.rbegin(); it != texts.rend(); ++it) list = g_list_prepend(list, *it);
-  GValue value = G_VALUE_INIT;
-  gtk_accessible_relation_init_value(GTK_ACCESSIBLE_RELATION_DESCRIBED_BY, &value);
-  g_value_set_pointer(&value, list);
-  GtkAccessibleRelation relation = GTK_ACCESSIBLE_RELATION_DESCRIBED_BY;
-  gtk_accessible_update_relation_value(GTK_ACCESSIBLE(gobj()), 1, &relation, &value);
-  g_value_unset(&value);
+  for (sigc::connection& connection : followed_) connection.disconnect();
+  followed_.clear();
+  // A text that changes is read as it is now.
+  for (Gtk::Label* label : describe()) {
+    followed_.push_back(label->property_label().signal_changed().connect([this] { describe(); }));
+  }
+}
+
+std::vector<Gtk::Label*> Block::describe() {
+  std::vector<Gtk::Label*> labels;
+  Glib::ustring description;
+  bool lastWasGroup = false;
+  // Each child's texts are a phrase; a child of several, such as a row, is a group of phrases
+  // set apart from the rest as a sentence, so a screen reader pauses between them.
+  for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
+    std::vector<Glib::ustring> phrases;
+    collectPhrases(*child, title_, phrases, labels);
+    if (phrases.empty()) continue;
+    const bool group = phrases.size() > 1;
+    if (!description.empty()) {
+      description += endsSentence(description) ? " " : (group || lastWasGroup) ? ". " : ", ";
+    }
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+      description += (i == 0 ? "" : ", ") + phrases[i];
+    }
+    lastWasGroup = group;
+  }
+  for (Gtk::Label* label : alsoRead_) {
+    labels.push_back(label);
+    if (label->get_text().empty()) continue;
+    if (!description.empty()) description += endsSentence(description) ? " " : ", ";
+    description += label->get_text();
+  }
+  if (description.raw() == description_.raw()) return labels;
+  description_ = description;
+  if (description_.empty()) {
+    gtk_accessible_reset_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
+  } else {
+    gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
+                                   description_.c_str(), -1);
+  }
+  return labels;
 }
 
 }  // namespace velmora

@@ -7,10 +7,10 @@ namespace velmora {
 
 // A drawn item laid out as one row of pieces side by side, sharing its width as a box does, each
 // piece in the middle of the row's height and the row mirrored when it reads right to left. It
-// is an item of a list.
+// is an item of a list, which screen readers meet as a one-column grid: a cell of it.
 class DrawnRow : public DrawnItem {
  protected:
-  DrawnRow() : DrawnItem(Role::listItem) {}
+  DrawnRow() : DrawnItem(Role::gridCell) {}
 
   // The row's pieces, from the leading edge.
   virtual std::vector<RowPiece> rowPieces() const = 0;

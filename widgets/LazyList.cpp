@@ -58,7 +58,10 @@ void ListFocus::setUp(GtkWidgetClass* widgetClass) {
 
 LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem show)
     : Glib::ObjectBase(isGrid(layout) ? "VelmoraLazyGrid" : "VelmoraLazyList"),
-      AccessibleRole(isGrid(layout) ? GTK_ACCESSIBLE_ROLE_GRID : GTK_ACCESSIBLE_ROLE_LIST),
+      // A grid to screen readers, of one column or many. Orca counts a list's items and finds an
+      // item's place among the list's children, which are only the items with widgets ("7 of 10"
+      // in a list of 20); it counts no grid's cells, and each item says its own place.
+      AccessibleRole(GTK_ACCESSIBLE_ROLE_GRID),
       viewport_(viewport),
       layout_(layout),
       pool_(

@@ -61,37 +61,32 @@ class AccessibilityTreeTest(AppTestCase):
         self.assertTrue(has_state(fields[0], pyatspi.STATE_EDITABLE))
         self.assertTrue(has_state(fields[0], pyatspi.STATE_FOCUSABLE))
 
-    def test_each_open_release_button_is_told_apart_by_its_product(self):
+    def test_each_release_row_reads_as_its_product_and_its_button_as_whose_it_is(self):
         frame = self.only_frame()
         window = self.app.x_windows()[0]
         self.open_section(frame, "Releases", window)
 
-        def release_buttons():
+        def rows():
+            return [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TABLE_CELL
+                    and has_state(a, pyatspi.STATE_VISIBLE)]
+
+        def buttons():
             return [a for a in walk(frame) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                    and a.name == "Open Release" and has_state(a, pyatspi.STATE_VISIBLE)]
+                    and a.name.startswith("Open Release") and has_state(a, pyatspi.STATE_VISIBLE)]
 
-        def products_of(buttons):
-            products = []
-            for button in buttons:
-                # The product first, then its row's other texts.
-                row = button.parent
-                self.assertEqual(row.getRole(), pyatspi.ROLE_LIST_ITEM)
-                self.assertEqual(button.description, f"{row.name}, {row.description}")
-                products.append(row.name)
-            return products
-
-        buttons = eventually(release_buttons, "the release buttons")
-        # Only the rows in view are built, and each button says whose it is.
-        self.assertLess(len(buttons), 20)
-        products = products_of(buttons)
-        self.assertEqual(products[:3], ["Velmora", "The Marrowby", "Zub"])
-        self.assertEqual(len(set(products)), len(products))
-
-        # The keyboard takes the reader to the last row, and its button names its product.
-        self.app.click(buttons[0], window)
-        xdotool("key", "End")
-        eventually(lambda: products_of(release_buttons())[-1:] == ["Sagewick"],
-                   "the last row's button")
+        shown = eventually(rows, "the release rows")
+        # Only the rows in view are built; each is its product, then its version, status and place.
+        self.assertLess(len(shown), 20)
+        self.assertEqual([row.name for row in shown[:3]], ["Velmora", "The Marrowby", "Zub"])
+        self.assertEqual(shown[1].description, "v2.0.0, Active, 2 of 20")
+        # A button is read only while it holds the keyboard, so no row is read as its button.
+        self.assertEqual(buttons(), [])
+        field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)
+        self.app.click(field, window)
+        xdotool("key", "Tab", "End", "Tab")
+        focused = eventually(buttons, "the last row's button")
+        self.assertEqual([button.name for button in focused], ["Open Release for Sagewick"])
+        self.assertEqual(focused[0].parent.name, "Sagewick")
 
     def test_every_section_reads_as_text_with_its_symbols_hidden(self):
         frame = self.only_frame()
@@ -118,7 +113,7 @@ class AccessibilityTreeTest(AppTestCase):
         frame = self.only_frame()
         window = self.app.x_windows()[0]
         for title, role in [("Applications", pyatspi.ROLE_TABLE),
-                            ("Security", pyatspi.ROLE_LIST), ("Releases", pyatspi.ROLE_LIST)]:
+                            ("Security", pyatspi.ROLE_TABLE), ("Releases", pyatspi.ROLE_TABLE)]:
             with self.subTest(title):
                 self.open_section(frame, title, window)
                 names = eventually(
@@ -135,8 +130,8 @@ class AccessibilityTreeTest(AppTestCase):
             return next((a for a in walk(frame)
                          if a.getRole() == role and has_state(a, pyatspi.STATE_VISIBLE)), None)
 
-        for title, role, described in [("Releases", pyatspi.ROLE_LIST, "20 items"),
-                                       ("Security", pyatspi.ROLE_LIST, "1 item"),
+        for title, role, described in [("Releases", pyatspi.ROLE_TABLE, "20 items"),
+                                       ("Security", pyatspi.ROLE_TABLE, "1 item"),
                                        ("Applications", pyatspi.ROLE_TABLE, "20 items")]:
             with self.subTest(title):
                 self.open_section(frame, title, window)

@@ -23,15 +23,19 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.say("Tab"), ["Applications push button."])
         self.assertEqual(self.say("shift+Tab"), ["Command push button.", "Current section."])
         self.say("Tab")
-        # Choosing a row says which section it shows now, and where-am-I still finds it.
-        self.assertEqual(self.say("Return"), ["Applications is now the current section"])
+        # Choosing a row says that it is the current section now, and where-am-I says no more.
+        self.assertEqual(self.say("Return"), ["Current section"])
         spoken = self.say("KP_Enter")
         self.assertEqual(spoken[0], "Applications push button.")
-        self.assertIn("Applications is now the current section.", spoken)
+        self.assertEqual(spoken[-1], "Current section.")
         # Command is no longer the current one; coming back, the chosen row is.
         self.assertEqual(self.say("shift+Tab"), ["Command push button."])
         self.assertEqual(self.say("Tab"), ["Applications push button.", "Current section."])
         self.assertIn("Current section.", self.say("KP_Enter"))
+
+    def test_home_and_end_go_to_the_first_and_last_section(self):
+        self.assertEqual(self.say("End"), ["Settings push button."])
+        self.assertEqual(self.say("Home"), ["Command push button.", "Current section."])
 
     def test_a_section_key_takes_the_keyboard_to_its_row_and_says_it_once(self):
         # Each row the first time it is focused, and a row already met.
@@ -43,13 +47,14 @@ class OrcaTest(unittest.TestCase):
         # The section's key, then F6 to the top bar and again to the content: the block's name,
         # then the start of its other texts.
         cases = [
-            ("ctrl+1", "Tracked Products panel.", "20 apps & systems."),
+            ("ctrl+1", "Tracked Products panel.", "20, apps & systems."),
             ("ctrl+3", "Revenue is unverified panel.",
              "Connect or import a real ledger before Velmora reports income. No sample money is "
              "presented as live revenue."),
-            ("ctrl+4", "Verified Breaches panel.", "0 no verified breach data."),
-            ("ctrl+6", "macOS panel.", "SwiftUI + AppKit Native."),
-            ("ctrl+7", "Data & Privacy panel.", "Local-first defaults External analytics: Off"),
+            ("ctrl+4", "Verified Breaches panel.", "0, no verified breach data."),
+            ("ctrl+6", "macOS panel.", "SwiftUI + AppKit, Native."),
+            ("ctrl+7", "Data & Privacy panel.",
+             "Local-first defaults. External analytics: Off, Third-party application SDKs: None"),
         ]
         for key, name, texts in cases:
             with self.subTest(key):
@@ -67,9 +72,37 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(names, ["Tracked Products panel.", "Verified Revenue panel.",
                                  "Security panel.", "Platforms panel.",
                                  "Priority Applications panel."])
+        # Each text its own phrase, each product its own sentence.
         card = spoken[1]
-        self.assertTrue(card.startswith("Your product ecosystem Velmora"), card)
-        self.assertIn("The Marrowby", card)
+        self.assertTrue(card.startswith("Your product ecosystem. Velmora, Control Centre, v0.1.0, "
+                                        "Active. The Marrowby, Monitoring, v2.0.0, Active. Zub, "),
+                        card)
+        self.assertTrue(card.endswith(". Wuvo, Messaging, v1.0.0, Development."), card)
+        self.assertEqual(card.count(". "), 10, card)
+
+    def test_a_metric_says_its_value_and_its_detail_apart(self):
+        spoken = self.say("F6", "F6", "Tab", "Tab")
+        self.assertEqual(spoken[-2:], ["Security panel.", "Local, no verified incident feed."])
+
+    def test_every_text_of_the_window_is_a_stop_for_the_keyboard(self):
+        # Before the first row, the brand; after the last, the footer; then the top bar's title
+        # and path, which say which section is shown, with the LOCAL mark.
+        self.assertEqual(self.say("shift+Tab"), ["VELMORA panel.", "Orrin Control Centre."])
+        self.say("Tab")
+        self.say("ctrl+4")
+        self.assertEqual(self.say("End"), ["Settings push button."])
+        self.assertEqual(self.say("Tab"), ["LOCAL-FIRST • 0.1.0 panel."])
+        self.assertEqual(self.say("Tab"), ["Security panel.", "Velmora / Security, LOCAL."])
+        self.assertEqual(self.say("Tab"), ["Search applications text."])
+        # From inside the screen, the section is a step back from the search field.
+        self.say("Tab", "Tab", "Tab", "Tab")
+        self.assertEqual(self.say("shift+F6", "shift+Tab"),
+                         ["Search applications text.", "Security panel.",
+                          "Velmora / Security, LOCAL."])
+        # The Security card's title and subtitle, before its events.
+        self.say("F6", "Tab", "Tab")
+        self.assertEqual(self.say("Tab"), ["Security events panel.",
+                                           "Only observed evidence should be escalated."])
 
     def test_the_search_says_how_many_applications_match_once_typing_pauses(self):
         self.say("ctrl+2")
@@ -86,6 +119,25 @@ class OrcaTest(unittest.TestCase):
                 spoken = self.orca.speak_after_typing(text, wait=1.0)
                 self.assertEqual([p for p in spoken if "match" in p], [sentence])
 
+    def test_the_search_says_what_it_shows_as_it_is_emptied_and_after_it_is_typed_elsewhere(self):
+        # Typed on another screen, the search is told as the Applications row takes the keyboard.
+        self.say("ctrl+7")
+        self.say("ctrl+f")
+        self.orca.speak_after_typing("mo", wait=1.0, silent=True)
+        self.assertEqual(self.say("ctrl+2"),
+                         ["Applications push button.", "Current section, 3 applications match."])
+        self.say("ctrl+f")
+        # Emptied, the field says how many are shown again.
+        spoken = self.say("ctrl+a", "BackSpace", wait=1.0)
+        self.assertEqual([p for p in spoken if "applications" in p], ["20 applications shown"])
+        # With nothing matched, Tab comes to the empty grid's view, which says why it is empty.
+        self.orca.speak_after_typing("qqq", wait=1.0)
+        self.assertEqual(self.say("Tab"), ["Applications scroll pane.", "No applications match."])
+        # Escape empties a field with text in it, and says so.
+        self.say("shift+Tab")
+        spoken = self.say("Escape")
+        self.assertEqual(spoken[-1], "Search cleared, 20 applications shown")
+
     def test_the_shortcuts_window_reads_each_key_and_gives_the_keyboard_back(self):
         spoken = self.say("ctrl+question")
         self.assertEqual(spoken, ["Keyboard Shortcuts dialog", "Windows panel.",
@@ -99,6 +151,9 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.say("Tab"), ["Show the keyboard shortcuts: Ctrl+? panel."])
         self.assertEqual(self.say("Tab"), ["Sections panel.", "Command: Ctrl+1 panel."])
         self.assertEqual(self.say("Escape"), ["Command push button.", "Current section."])
+        # The window's own key closes it as well.
+        self.say("ctrl+question")
+        self.assertEqual(self.say("ctrl+w"), ["Command push button.", "Current section."])
 
     def test_a_new_window_is_announced_as_it_opens_and_the_first_as_it_comes_back(self):
         first = self.orca.window

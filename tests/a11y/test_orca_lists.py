@@ -67,12 +67,11 @@ class ListTest(unittest.TestCase):
                 self.assertEqual(spoken, phrases)
 
     def assertEnters(self, keys, phrases):
-        """That the keys, which take the keyboard into a list, end with those phrases, each said
-        once. Orca first names the list, and counts its items by the rows that have widgets,
-        which are not all of them."""
+        """That the keys, which take the keyboard into a list, say those phrases and no other:
+        no count of the rows that happen to have widgets."""
         spoken = self.say(*keys)
         self.assertSaidOnce(spoken)
-        self.assertEqual(spoken[-len(phrases):], phrases, spoken)
+        self.assertEqual(spoken, phrases)
 
 
 class SeedCatalogueTest(ListTest):
@@ -103,13 +102,21 @@ class SeedCatalogueTest(ListTest):
 
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
         self.go("ctrl+5", "F6")
-        button = "Open Release push button."
-        self.assertEnters(["F6"], [button, "Velmora, v0.1.0, Active, 1 of 20."])
+        first = heard("Velmora", "v0.1.0, Active, 1 of 20")
+        self.assertEnters(["F6"], first)
         self.assertMoves([
-            (["Down"], [button, "The Marrowby, v2.0.0, Active, 2 of 20."]),
-            (["Page_Down"], [button, "Pimbo, v2.0.0, Development, 11 of 20."]),
-            (["End"], [button, "Sagewick, v3.0.0, Development, 20 of 20."]),
-            (["Home"], [button, "Velmora, v0.1.0, Active, 1 of 20."]),
+            (["Down"], heard("The Marrowby", "v2.0.0, Active, 2 of 20")),
+            (["Page_Down"], heard("Pimbo", "v2.0.0, Development, 11 of 20")),
+            (["End"], heard("Sagewick", "v3.0.0, Development, 20 of 20")),
+        ])
+        # Where-am-I: the place among all twenty, said once.
+        self.assertEqual(self.say("KP_Enter"), [
+            "table.", "table cell.", *heard("Sagewick", "v3.0.0, Development, 20 of 20")])
+        self.assertMoves([(["Home"], first)])
+        # The row's button is the next stop, named after its product, and back again.
+        self.assertMoves([
+            (["Tab"], ["Open Release for Velmora push button."]),
+            (["shift+Tab"], first),
         ])
 
     def test_one_tab_leaves_a_list_and_shift_tab_comes_back_to_its_item(self):
@@ -119,13 +126,13 @@ class SeedCatalogueTest(ListTest):
         cases = [
             (("ctrl+2", "F6", "F6", "Right"),
              heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")),
-            (("ctrl+5", "F6", "F6", "Down"),
-             ["Open Release push button.", "The Marrowby, v2.0.0, Active, 2 of 20."]),
+            (("ctrl+5", "F6", "F6", "Down", "Tab"),
+             heard("The Marrowby", "v2.0.0, Active, 2 of 20")),
         ]
         for keys, item in cases:
             with self.subTest(keys[0]):
                 self.go(*keys)
-                self.assertMoves([(["Tab"], ["Command push button."])])
+                self.assertMoves([(["Tab"], ["VELMORA panel.", "Orrin Control Centre."])])
                 self.assertEnters(["shift+Tab"], item)
                 self.assertMoves([(["shift+Tab"], ["Search applications text."])])
                 self.assertEnters(["Tab"], item)
@@ -157,9 +164,15 @@ class CatalogueWindowTest(ListTest):
         ])
         self.assertEqual(self.say("KP_Enter"), ["table.", "table cell.", *last])
 
+    def test_the_last_release_says_its_place_among_all_products_once(self):
+        self.go("ctrl+5", "F6", "F6")
+        last = heard("Zub\u00f8stlar 99999", "v1.9, Development, 100,000 of 100,000")
+        self.assertMoves([(["End"], last)])
+        self.assertEqual(self.say("KP_Enter"), ["table.", "table cell.", *last])
+
     def test_each_event_says_its_summary_time_product_and_severity(self):
-        # From the screen's first block to the feed's, its last.
-        self.go("ctrl+4", "F6", "F6", "Tab", "Tab")
+        # From the screen's first block to the feed's, its last, past the card's title.
+        self.go("ctrl+4", "F6", "F6", "Tab", "Tab", "Tab")
         first = heard("Sign-in from a new device", "3/14/26, 3:07\u202fPM, Nubo, High, 1 of 3")
         second = heard("Certificate expires in 7 days",
                        "3/14/26, 9:41\u202fAM, Corvel, Medium, 2 of 3")
@@ -172,7 +185,7 @@ class CatalogueWindowTest(ListTest):
             (["Down"], second),
         ])
         # The feed is the screen's last control too: out with Tab, back to the same event.
-        self.assertMoves([(["Tab"], ["Command push button."])])
+        self.assertMoves([(["Tab"], ["VELMORA panel.", "Orrin Control Centre."])])
         self.assertEnters(["shift+Tab"], second)
 
 

@@ -42,6 +42,12 @@ class KeyboardTest : public WindowTest {
 TEST_F(KeyboardTest, TabVisitsEverySidebarRowInOrderThenTheSearchField) {
   std::vector<Gtk::Widget*> expected;
   for (Section section : Section::allCases()) expected.push_back(&root().sidebarRow(section));
+  // The footer, then the top bar's title with its path.
+  Gtk::Widget& sidebar = root().sidebarView();
+  Gtk::Widget* footer = sidebar.get_first_child()->get_last_child();
+  ASSERT_NE(footer, nullptr);
+  expected.push_back(footer);
+  expected.push_back(root().title().get_parent());
   expected.push_back(&root().searchField());
 
   ASSERT_TRUE(tabTo(*expected.front()));
@@ -53,7 +59,7 @@ TEST_F(KeyboardTest, TabVisitsEverySidebarRowInOrderThenTheSearchField) {
 
   // Shift+Tab walks back.
   person.press("Tab", false, true);
-  EXPECT_TRUE(focusIsIn(root().sidebarRow(Section::settings)));
+  EXPECT_TRUE(focusIsIn(*root().title().get_parent()));
 }
 
 TEST_F(KeyboardTest, EnterOrSpaceOnARowSelectsIt) {
@@ -86,8 +92,8 @@ TEST_F(KeyboardTest, TypingInTheSearchFieldReachedByTabFiltersTheGrid) {
 }
 
 // Each list is one Tab stop, entered at the item last focused there, and left with one Tab either
-// way. In Releases the focus is on each row's Open Release button; in Security the three metric
-// cards are stops of their own before the list.
+// way; in Releases the row's Open Release button is one more stop after the row. In Security the
+// three metric cards and the card's title are stops of their own before the list.
 TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
   store->securityEvents = manyEvents(200);
   struct Case {
@@ -97,11 +103,13 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
     std::size_t reached;
     // Tab stops between the search field and the list.
     int stopsBefore;
+    // Tabs from an item out of the list.
+    int tabsToLeave;
   };
   const Case cases[] = {
-      {Section::apps, {"Right", "Right"}, 2, 0},
-      {Section::releases, {"Down", "Down"}, 2, 0},
-      {Section::security, {"Down", "Down", "Down"}, 3, 3},
+      {Section::apps, {"Right", "Right"}, 2, 0, 1},
+      {Section::releases, {"Down", "Down"}, 2, 0, 2},
+      {Section::security, {"Down", "Down", "Down"}, 3, 4, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section.rawValue()));
@@ -121,9 +129,13 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
     const auto reached = focusedItem();
     ASSERT_EQ(reached, c.reached);
 
+    for (int tab = 1; tab < c.tabsToLeave; ++tab) {
+      person.press("Tab");
+      EXPECT_TRUE(focusIsIn(*list.cellAt(*reached))) << "Tab goes on to the item's own controls";
+    }
     person.press("Tab");
     ASSERT_NE(window->get_focus(), nullptr);
-    EXPECT_FALSE(focusIsIn(list)) << "one Tab leaves the list from any item";
+    EXPECT_FALSE(focusIsIn(list)) << "Tab leaves the list from any item";
     person.press("Tab", false, true);
     EXPECT_EQ(focusedItem(), reached) << "Shift+Tab comes back to the item left";
     person.press("Tab", false, true);
@@ -133,10 +145,7 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
     }
     person.press("Tab");
     EXPECT_EQ(focusedItem(), reached) << "Tab comes back to it too";
-    if (c.section == Section::releases) {
-      EXPECT_NE(dynamic_cast<Gtk::Button*>(window->get_focus()), nullptr)
-          << "a row's button holds the focus";
-    }
+    EXPECT_EQ(window->get_focus(), list.cellAt(*reached)) << "the item itself holds the focus";
   }
 }
 

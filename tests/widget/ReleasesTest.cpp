@@ -3,6 +3,7 @@
 
 #include "screens/ReleaseRow.h"
 #include "screens/ReleasesView.h"
+#include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
 
@@ -107,6 +108,40 @@ TEST_F(ReleasesTest, OpenReleaseChangesNothing) {
     EXPECT_EQ(store->apps.shared(), before);
     EXPECT_EQ(visibleTexts(view()), texts);
   }
+}
+
+// The keyboard stops at the row, then at its button, and only the one it is on wears the ring: GTK
+// marks every ancestor of the focus as showing it.
+TEST_F(ReleasesTest, TheRowAndThenItsButtonTakeTheKeyboardEachRingedAlone) {
+  open(Section::releases);
+  person.focus(*window);
+  person.click(root().searchField());
+  ReleaseRow& row = *rows().at(0);
+  Gtk::Button& button = row.openRelease();
+  // Halfway down each one's leading edge, in the middle of where its ring is drawn.
+  const auto ringOf = [](Gtk::Widget& widget) {
+    const auto bounds = boundsInWindow(widget);
+    return std::pair(bounds.origin.x - theme::focusRing.offset - theme::focusRing.width / 2.0,
+                     bounds.origin.y + bounds.size.height / 2);
+  };
+  const auto [rowX, rowY] = ringOf(row);
+  const auto [buttonX, buttonY] = ringOf(button);
+  const WindowPixels unfocused(*window);
+  const Pixel aroundRow = unfocused.at(rowX, rowY);
+  const Pixel aroundButton = unfocused.at(buttonX, buttonY);
+  const auto ringOver = [](const Pixel& below) { return blended(theme::focusRingColour(), below); };
+
+  person.press("Tab");
+  ASSERT_EQ(window->get_focus(), &row);
+  const WindowPixels onRow(*window);
+  EXPECT_TRUE(samePixel(onRow.at(rowX, rowY), ringOver(aroundRow))) << "the row";
+  EXPECT_TRUE(samePixel(onRow.at(buttonX, buttonY), aroundButton)) << "its button";
+
+  person.press("Tab");
+  ASSERT_EQ(window->get_focus(), &button);
+  const WindowPixels onButton(*window);
+  EXPECT_TRUE(samePixel(onButton.at(rowX, rowY), aroundRow)) << "the row around the button";
+  EXPECT_TRUE(samePixel(onButton.at(buttonX, buttonY), ringOver(aroundButton))) << "the button";
 }
 
 }  // namespace
