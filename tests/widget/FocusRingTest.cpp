@@ -17,7 +17,8 @@ namespace {
 using FocusRingTest = WindowTest;
 
 // The widest rounding of a corner that the keyboard can reach.
-constexpr int roundest = std::max({theme::card.radius, theme::metric.radius, theme::systems.rowRadius});
+constexpr int roundest =
+    std::max({theme::card.radius, theme::metric.radius, theme::systems.rowRadius});
 
 // Whether (x, y) lies in the band a ring around `bounds` may take: outside the widget, within the
 // ring's gap and width of it. A ring follows the widget's rounded corners, into the corners of its

@@ -31,7 +31,8 @@ TEST_F(WindowControlsTest, APointedControlShowsItsHoverFillInTheNextFrame) {
     };
     EXPECT_TRUE(samePixel(fillOf(), bar)) << "before it is pointed at";
     person.pointAt(*button);
-    ASSERT_TRUE((button->get_state_flags() & Gtk::StateFlags::PRELIGHT) == Gtk::StateFlags::PRELIGHT);
+    ASSERT_TRUE((button->get_state_flags() & Gtk::StateFlags::PRELIGHT) ==
+                Gtk::StateFlags::PRELIGHT);
     EXPECT_TRUE(samePixel(fillOf(), blended(theme::buttonHoverFill(), bar)));
   }
 }
