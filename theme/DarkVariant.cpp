@@ -1,8 +1,46 @@
 #include "theme/DarkVariant.h"
 
+#include <gio/gio.h>
 #include <gtk/gtk.h>
+#include <gtkmm/button.h>
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/settings.h>
+#include <gtkmm/stylecontext.h>
 
 namespace velmora::theme {
+namespace {
+
+// GTK's own dark stylesheet, as GTK 4.8 ships it inside itself.
+constexpr const char* gtkDarkStylesheet = "/org/gtk/libgtk/theme/Default/Default-dark.css";
+// Above the theme's rules, which GTK gives the settings' priority, and below the app's own.
+constexpr guint aboveTheTheme = GTK_STYLE_PROVIDER_PRIORITY_SETTINGS + 1;
+
+bool drawsLight = false;
+
+bool lettersDark() {
+  // A button names its own colour; a label takes its parent's.
+  Gtk::Button probe;
+  const Gdk::RGBA letters = probe.get_style_context()->get_color();
+  return (letters.get_red() + letters.get_green() + letters.get_blue()) / 3 < 0.5;
+}
+
+void keepDark(const Glib::RefPtr<Gdk::Display>& display, const Glib::RefPtr<Gtk::CssProvider>& dark,
+              bool& added) {
+  if (added) Gtk::StyleContext::remove_provider_for_display(display, dark);
+  added = false;
+  drawsLight = lettersDark();
+  if (!drawsLight) return;
+  // A GTK without this stylesheet keeps its theme as it is.
+  if (!g_resources_get_info(gtkDarkStylesheet, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr, nullptr,
+                            nullptr)) {
+    return;
+  }
+  if (dark->to_string().empty()) dark->load_from_resource(gtkDarkStylesheet);
+  Gtk::StyleContext::add_provider_for_display(display, dark, aboveTheTheme);
+  added = true;
+}
+
+}  // namespace
 
 void preferDarkFromTheStart() {
   // A display's settings start from each property's default and then read the settings files;
@@ -14,6 +52,23 @@ void preferDarkFromTheStart() {
     G_PARAM_SPEC_BOOLEAN(preferDark)->default_value = TRUE;
   }
   g_type_class_unref(settingsClass);
+}
+
+void keepGtkWidgetsDark(const Glib::RefPtr<Gdk::Display>& display) {
+  // One stylesheet for the life of the process, taken off and put back as the theme changes.
+  static bool added = false;
+  static const auto dark = [&] {
+    auto provider = Gtk::CssProvider::create();
+    const auto settings = Gtk::Settings::get_for_display(display);
+    settings->property_gtk_theme_name().signal_changed().connect(
+        [display, provider] { keepDark(display, provider, added); });
+    return provider;
+  }();
+  keepDark(display, dark, added);
+}
+
+bool themeDrawsLight() {
+  return drawsLight;
 }
 
 }  // namespace velmora::theme
