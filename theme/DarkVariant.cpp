@@ -4,7 +4,6 @@
 #include <gtk/gtk.h>
 #include <gtkmm/button.h>
 #include <gtkmm/cssprovider.h>
-#include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
 namespace velmora::theme {
@@ -24,22 +23,6 @@ bool lettersDark() {
   return (letters.get_red() + letters.get_green() + letters.get_blue()) / 3 < 0.5;
 }
 
-void keepDark(const Glib::RefPtr<Gdk::Display>& display, const Glib::RefPtr<Gtk::CssProvider>& dark,
-              bool& added) {
-  if (added) Gtk::StyleContext::remove_provider_for_display(display, dark);
-  added = false;
-  drawsLight = lettersDark();
-  if (!drawsLight) return;
-  // A GTK without this stylesheet keeps its theme as it is.
-  if (!g_resources_get_info(gtkDarkStylesheet, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr, nullptr,
-                            nullptr)) {
-    return;
-  }
-  if (dark->to_string().empty()) dark->load_from_resource(gtkDarkStylesheet);
-  Gtk::StyleContext::add_provider_for_display(display, dark, aboveTheTheme);
-  added = true;
-}
-
 }  // namespace
 
 void preferDarkFromTheStart() {
@@ -55,16 +38,24 @@ void preferDarkFromTheStart() {
 }
 
 void keepGtkWidgetsDark(const Glib::RefPtr<Gdk::Display>& display) {
-  // One stylesheet for the life of the process, taken off and put back as the theme changes.
+  // One stylesheet for the life of the process, taken off while the theme is checked again;
+  // never destroyed, as GTK may still hold it while the process ends.
+  static Glib::RefPtr<Gtk::CssProvider>* dark = nullptr;
   static bool added = false;
-  static const auto dark = [&] {
-    auto provider = Gtk::CssProvider::create();
-    const auto settings = Gtk::Settings::get_for_display(display);
-    settings->property_gtk_theme_name().signal_changed().connect(
-        [display, provider] { keepDark(display, provider, added); });
-    return provider;
-  }();
-  keepDark(display, dark, added);
+  if (added) Gtk::StyleContext::remove_provider_for_display(display, *dark);
+  added = false;
+  drawsLight = lettersDark();
+  // A GTK without this stylesheet keeps its theme as it is.
+  if (!drawsLight || !g_resources_get_info(gtkDarkStylesheet, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr,
+                                           nullptr, nullptr)) {
+    return;
+  }
+  if (!dark) {
+    dark = new Glib::RefPtr<Gtk::CssProvider>(Gtk::CssProvider::create());
+    (*dark)->load_from_resource(gtkDarkStylesheet);
+  }
+  Gtk::StyleContext::add_provider_for_display(display, *dark, aboveTheTheme);
+  added = true;
 }
 
 bool themeDrawsLight() {

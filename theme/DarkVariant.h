@@ -13,7 +13,7 @@ void preferDarkFromTheStart();
 // Keeps GTK's own widgets dark, the shortcuts window and context menus among them, under a theme
 // that has no dark variant or is asked for in its light one (GTK_THEME=HighContrast,
 // Adwaita:light): GTK's own dark stylesheet then goes just above the theme, under the app's.
-// Checked again whenever the desktop changes its theme.
+// Checked each time it is called, as the theme is installed.
 void keepGtkWidgetsDark(const Glib::RefPtr<Gdk::Display>& display);
 
 // Whether the theme in force draws GTK's own widgets light, so that the dark stylesheet is kept
