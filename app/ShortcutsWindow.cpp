@@ -96,8 +96,9 @@ void unnamePages(GtkWidget* widget) {
   }
 }
 
-// GTK 4.8's shortcuts window writes a few keys by their symbolic names ("Page_Up"), where its
-// menus and later releases write them as words ("Page Up"). A name of joined words is the sign.
+// GTK's shortcuts window writes a few keys by their symbolic names ("Page_Up"), which only a
+// translation turns into words, where its accelerator labels write "Page Up" in every language.
+// A name of joined words is the sign.
 void writeKeysAsWords(GtkWidget* widget) {
   for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
        child = gtk_widget_get_next_sibling(child)) {
