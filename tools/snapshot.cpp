@@ -191,19 +191,21 @@ int main(int argc, char** argv) {
     store.securityEvents = std::vector<velmora::SecurityEvent>(
         static_cast<std::size_t>(options.events), store.securityEvents.get().front());
   }
-  {
-    auto apps = store.apps.get();
-    velmora::ProductApp& second = apps.at(1);
-    const auto replace = [](auto& field, const std::string& text) {
-      if (!text.empty()) field = text;
-    };
-    replace(second.name, options.longName);
-    replace(second.status, options.longStatus);
-    replace(second.version, options.longVersion);
-    replace(second.revenueStatus, options.longRevenue);
-    replace(second.securityStatus, options.longSecurity);
-    store.apps = std::move(apps);
-  }
+  // The second product, with any of its texts given in place of the seeded ones.
+  auto apps = store.apps.get();
+  velmora::ProductApp& second = apps.at(1);
+  bool replaced = false;
+  const auto replace = [&replaced](auto& field, const std::string& text) {
+    if (text.empty()) return;
+    field = text;
+    replaced = true;
+  };
+  replace(second.name, options.longName);
+  replace(second.status, options.longStatus);
+  replace(second.version, options.longVersion);
+  replace(second.revenueStatus, options.longRevenue);
+  replace(second.securityStatus, options.longSecurity);
+  if (replaced) store.apps = std::move(apps);
   const auto window = velmora::support::openWindow(store, options.width, options.height);
   window->rootView().searchField().set_text(options.search);
   if (options.firstFrame) {
