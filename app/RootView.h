@@ -64,6 +64,11 @@ class RootView : public Gtk::Box {
   Gtk::Widget& topBar();
   Gtk::Widget& titleBlock();
   Gtk::Widget& searchBox();
+  // The path under the top bar's title with `section` shown.
+  static Glib::ustring pathOf(Section section);
+  // How wide the sidebar's content may grow in the window at its least width, beside a top bar
+  // showing the widest of the section titles.
+  int roomBesideTopBar() const;
   Gtk::Widget& content();
 
   void hideFocusRingsOnClick();

@@ -31,11 +31,11 @@ Gtk::Widget& RootView::sidebar() {
   auto& column = views::vstack(theme::sidebar.spacing, {&brandHeader()});
   for (Section section : Section::allCases()) column.append(sectionRow(section));
   column.append(views::verticalSpacer());
-  auto& footer = views::text(_("LOCAL-FIRST • 0.1.0"),
-                             {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
-  // GTK leaves letter tracking out of a wrapping label's natural width, so the footer takes the
-  // column's whole width. It wraps between its words where large text makes it wider than the
-  // rows make the column.
+  // On one line, the sidebar widening for it as for its titles, while the window at its least
+  // width has the room; between its words where large text leaves it less.
+  auto& footer =
+      views::lineWithinRoom(_("LOCAL-FIRST • 0.1.0"), [this] { return roomBesideTopBar(); },
+                            {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
   footer.set_halign(Gtk::Align::FILL);
   column.append(textStop(footer));
   column.add_css_class("vm-sidebar");
@@ -116,8 +116,7 @@ void RootView::showSelection(std::optional<Section> previous) {
   }
   markRow(selected_);
   title_->set_text(views::ustring(selected_.rawValue()));
-  // Translators: the path under the top bar's title; %1 is the section's title.
-  path_->set_text(Glib::ustring::compose(_("Velmora / %1"), views::ustring(selected_.rawValue())));
+  path_->set_text(pathOf(selected_));
 }
 
 void RootView::markRow(Section section) {

@@ -5,6 +5,8 @@
 #include <gtkmm/windowcontrols.h>
 #include <gtkmm/windowhandle.h>
 
+#include <algorithm>
+
 #include "app/RootView.h"
 #include "theme/Theme.h"
 #include "widgets/Block.h"
@@ -99,9 +101,36 @@ Gtk::Widget& RootView::searchBox() {
   auto& box = views::hstack(0, {searchField_});
   box.add_css_class("vm-search");
   box.set_size_request(-1, theme::topBar.searchHeight);
-  auto& frame = WidthFrame::fixed(box, theme::topBar.searchWidth);
+  // Wider than the design's width only where large text would cut the placeholder short.
+  auto& frame = WidthFrame::atLeast(box, theme::topBar.searchWidth);
   frame.set_valign(Gtk::Align::CENTER);
   return frame;
+}
+
+Glib::ustring RootView::pathOf(Section section) {
+  // Translators: the path under the top bar's title; %1 is the section's title.
+  return Glib::ustring::compose(_("Velmora / %1"), views::ustring(section.rawValue()));
+}
+
+int RootView::roomBesideTopBar() const {
+  // The title block as wide as the widest section's title or path, whichever section is shown,
+  // so that the room never changes with the section.
+  const auto widthOf = [](Gtk::Label& label, const Glib::ustring& text) {
+    int width = 0, height = 0;
+    label.create_pango_layout(text)->get_pixel_size(width, height);
+    return width;
+  };
+  const auto blockWidth = [&](Section section) {
+    return std::max(widthOf(*title_, views::ustring(section.rawValue())),
+                    widthOf(*path_, pathOf(section)));
+  };
+  int widest = 0;
+  for (Section section : Section::allCases()) widest = std::max(widest, blockWidth(section));
+  int least = 0, natural = 0, ignored = 0;
+  topBar_->measure(Gtk::Orientation::HORIZONTAL, -1, least, natural, ignored, ignored);
+  const int topBarLeast = least - blockWidth(selected_) + widest;
+  return theme::window.minimumWidth - theme::dividerThickness - topBarLeast -
+         2 * theme::sidebar.padding;
 }
 
 std::optional<std::size_t> RootView::applicationsShown() {

@@ -96,6 +96,25 @@ void unnamePages(GtkWidget* widget) {
   }
 }
 
+// GTK's shortcuts window writes a few keys by their symbolic names ("Page_Up"), which only a
+// translation turns into words, where its accelerator labels write "Page Up" in every language.
+// A name of joined words is the sign.
+void writeKeysAsWords(GtkWidget* widget) {
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_LABEL(child)) {
+      const std::string text = gtk_label_get_text(GTK_LABEL(child));
+      const guint key = gdk_keyval_from_name(text.c_str());
+      if (text.find('_') != std::string::npos && key != GDK_KEY_VoidSymbol) {
+        char* label = gtk_accelerator_get_label(key, GdkModifierType{});
+        gtk_label_set_text(GTK_LABEL(child), label);
+        g_free(label);
+      }
+    }
+    writeKeysAsWords(child);
+  }
+}
+
 }  // namespace
 
 GtkShortcutsWindow* buildShortcutsWindow() {
@@ -104,6 +123,7 @@ GtkShortcutsWindow* buildShortcutsWindow() {
   auto* window = GTK_SHORTCUTS_WINDOW(gtk_builder_get_object(builder, "shortcuts"));
   gtk_window_set_title(GTK_WINDOW(window), _("Keyboard Shortcuts"));
   nameSearchButton(GTK_WIDGET(window));
+  writeKeysAsWords(GTK_WIDGET(window));
   unnamePages(GTK_WIDGET(window));
   // A screen reader says a group's title as the keyboard enters it.
   for (Command::Group group : groupOrder) {

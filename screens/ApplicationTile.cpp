@@ -48,10 +48,10 @@ ApplicationTile::ApplicationTile()
       initial_(theme::title2, DrawnText::Wrap::never, theme::weight::bold),
       name_(theme::headline, DrawnText::Wrap::whenNarrow),
       category_(theme::caption, DrawnText::Wrap::whenNarrow),
-      status_(theme::caption, DrawnText::Wrap::never, theme::weight::bold),
-      version_(theme::caption),
-      revenueStatus_(theme::caption),
-      securityStatus_(theme::caption),
+      status_(theme::caption, DrawnText::Wrap::whenNarrow, theme::weight::bold),
+      version_(theme::caption, DrawnText::Wrap::whenNarrow),
+      revenueStatus_(theme::caption, DrawnText::Wrap::whenNarrow),
+      securityStatus_(theme::caption, DrawnText::Wrap::whenNarrow),
       platforms_(theme::caption, DrawnText::Wrap::whenNarrow) {
   add_css_class("vm-tile");
   set_focusable(true);
@@ -72,22 +72,32 @@ void ApplicationTile::show(const ProductApp& app) {
   queue_resize();
 }
 
+namespace {
+
+// A text that wraps where the row gives it less than its line.
+RowPiece wrapping(const DrawnText& text, const Gtk::Widget& owner) {
+  return {text.minimumWidth(owner), text.lineWidth(owner)};
+}
+
+}  // namespace
+
 std::vector<RowPiece> ApplicationTile::headPieces() const {
   const Gtk::Widget& self = *this;
-  // The name's column takes what the row has beyond the others, up to its texts' lines.
+  // The name's column and the status share what the row has beyond the badge, each up to its
+  // line: a long status wraps beside the name rather than squeezing it.
   return {
       RowPiece::fixed(std::max(theme::grid.badgeSize, initial_.lineWidth(self))),
       {std::max(name_.minimumWidth(self), category_.minimumWidth(self)),
        std::max(name_.lineWidth(self), category_.lineWidth(self))},
       freeGap,
-      RowPiece::fixed(status_.lineWidth(self)),
+      wrapping(status_, self),
   };
 }
 
 std::vector<RowPiece> ApplicationTile::detailPieces() const {
   const Gtk::Widget& self = *this;
-  const auto line = [&](const DrawnText& text) { return RowPiece::fixed(text.lineWidth(self)); };
-  return {line(version_), freeGap, line(revenueStatus_), freeGap, line(securityStatus_)};
+  return {wrapping(version_, self), freeGap, wrapping(revenueStatus_, self), freeGap,
+          wrapping(securityStatus_, self)};
 }
 
 ApplicationTile::Layout ApplicationTile::layoutAt(int width) const {
@@ -102,13 +112,16 @@ ApplicationTile::Layout ApplicationTile::layoutAt(int width) const {
   layout.categoryHeight = category_.heightAt(self, layout.categoryWidth);
   head.heights[badge] = std::max(theme::grid.badgeSize, initial_.lineHeight(self));
   head.heights[column] = layout.nameHeight + spacing + layout.categoryHeight;
-  head.heights[status] = status_.lineHeight(self);
+  head.heights[status] = status_.heightAt(self, head.shares[status].width);
   head.centre();
 
   RowLayout& details = layout.details;
-  details.heights[version] = version_.lineHeight(self);
-  details.heights[revenueStatus] = revenueStatus_.lineHeight(self);
-  details.heights[securityStatus] = securityStatus_.lineHeight(self);
+  const auto heightOf = [&](const DrawnText& text, Detail piece) {
+    details.heights[piece] = text.heightAt(self, details.shares[piece].width);
+  };
+  heightOf(version_, version);
+  heightOf(revenueStatus_, revenueStatus);
+  heightOf(securityStatus_, securityStatus);
   details.centre();
   layout.detailsTop = head.height + theme::grid.tileSpacing;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gdkmm/display.h>
+
 namespace velmora::theme {
 
 // Makes the dark appearance the default of every display's GTK settings made from now on, so
@@ -7,5 +9,15 @@ namespace velmora::theme {
 // settings exist, as install() does, the light variant is loaded first and then replaced. Call it
 // before GTK starts; afterwards it changes nothing that is already made.
 void preferDarkFromTheStart();
+
+// Keeps GTK's own widgets dark, the shortcuts window and context menus among them, under a theme
+// that has no dark variant or is asked for in its light one (GTK_THEME=HighContrast,
+// Adwaita:light): GTK's own dark stylesheet then goes just above the theme, under the app's.
+// Checked each time it is called, as the theme is installed.
+void keepGtkWidgetsDark(const Glib::RefPtr<Gdk::Display>& display);
+
+// Whether the theme in force draws GTK's own widgets light, so that the dark stylesheet is kept
+// above it.
+bool themeDrawsLight();
 
 }  // namespace velmora::theme

@@ -6,6 +6,7 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
+#include "theme/DarkVariant.h"
 #include "theme/ThemeStylesheet.h"
 
 // Generated with the stylesheet and icons.
@@ -158,6 +159,7 @@ void install() {
   if (!settings->property_gtk_application_prefer_dark_theme()) {
     settings->property_gtk_application_prefer_dark_theme() = true;
   }
+  keepGtkWidgetsDark(display);
 
   // One provider for the life of the process, loaded again whenever the text size changes.
   static const auto* provider = [&] {

@@ -40,6 +40,9 @@ inline constexpr struct {
 inline constexpr struct {
   int height = 68;
   int paddingHorizontal = 22;
+  // The least room above and below its texts: only large text makes the bar taller than its
+  // height.
+  int paddingVertical = defaultSpacing;
   int spacing = 14;
   int titleSpacing = 2;
   int searchWidth = 260;

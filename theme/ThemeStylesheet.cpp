@@ -33,6 +33,7 @@ constexpr Length lengths[] = {
     {"row-padding-horizontal", sidebar.rowPaddingHorizontal},
     {"row-radius", sidebar.rowRadius},
     {"topbar-padding-horizontal", topBar.paddingHorizontal},
+    {"topbar-padding-vertical", topBar.paddingVertical},
     {"search-padding-horizontal", topBar.searchPaddingHorizontal},
     {"search-radius", topBar.searchRadius},
     {"status-dot-size", topBar.statusDotSize},

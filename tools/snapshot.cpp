@@ -5,9 +5,13 @@
 // --text-scale S sets the desktop's text size, as GNOME's Large Text does with 1.25.
 // --font NAME sets the desktop's interface font (gtk-font-name, such as "DejaVu Sans 11").
 // --scroll PX scrolls the screen down by PX. --events N fills the Security feed with N copies of
-// the seeded event; --long-name TEXT renames the second product, to show a tile that wraps.
+// the seeded event; --long-name TEXT renames the second product, to show a tile that wraps, and
+// --long-status, --long-version, --long-revenue and --long-security give it another field of
+// that length. --shortcuts renders the Keyboard Shortcuts window instead of the main window, and
+// --context-menu the search field's context menu.
 #include <gtk/gtk.h>
 #include <gtkmm/adjustment.h>
+#include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/settings.h>
@@ -41,6 +45,9 @@ struct Options {
   double scroll = 0;
   int events = 0;
   std::string longName;
+  std::string longStatus, longVersion, longRevenue, longSecurity;
+  bool shortcuts = false;
+  bool contextMenu = false;
   // Renders the section as its first frame after a change from Command showed it, before
   // anything the main loop does after that frame.
   bool firstFrame = false;
@@ -72,6 +79,18 @@ bool parse(int argc, char** argv, Options& options) {
       options.events = std::atoi(argv[++i]);
     else if (arg == "--long-name" && hasValue)
       options.longName = argv[++i];
+    else if (arg == "--long-status" && hasValue)
+      options.longStatus = argv[++i];
+    else if (arg == "--long-version" && hasValue)
+      options.longVersion = argv[++i];
+    else if (arg == "--long-revenue" && hasValue)
+      options.longRevenue = argv[++i];
+    else if (arg == "--long-security" && hasValue)
+      options.longSecurity = argv[++i];
+    else if (arg == "--shortcuts")
+      options.shortcuts = true;
+    else if (arg == "--context-menu")
+      options.contextMenu = true;
     else if (arg == "--dump")
       options.dump = true;
     else if (arg == "--first-frame")
@@ -101,7 +120,30 @@ void dump(Gtk::Widget& widget, Gtk::Widget& window, int depth) {
   }
 }
 
-bool render(Gtk::Window& window, double scale, const std::string& output) {
+// The Keyboard Shortcuts window, opened as its key opens it.
+Gtk::Widget* shortcutsWindow(Gtk::Window& window) {
+  window.activate_action("win.show-shortcuts");
+  velmora::support::settle();
+  for (Gtk::Window* open : Gtk::Window::list_toplevels()) {
+    if (GTK_IS_SHORTCUTS_WINDOW(open->gobj())) return open;
+  }
+  return nullptr;
+}
+
+// The field's context menu, opened as its key (Menu, Shift+F10) opens it.
+Gtk::Widget* contextMenu(Gtk::Entry& field) {
+  field.grab_focus();
+  GtkWidget* text = GTK_WIDGET(gtk_editable_get_delegate(GTK_EDITABLE(field.gobj())));
+  gtk_widget_activate_action(text, "menu.popup", nullptr);
+  velmora::support::settle();
+  for (GtkWidget* child = gtk_widget_get_first_child(text); child;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_POPOVER(child)) return Glib::wrap(child);
+  }
+  return nullptr;
+}
+
+bool render(Gtk::Widget& window, double scale, const std::string& output) {
   GdkTexture* texture = velmora::support::renderWidget(window, scale);
   if (!texture) return false;
   const bool saved = gdk_texture_save_to_png(texture, output.c_str());
@@ -118,7 +160,9 @@ int main(int argc, char** argv) {
         stderr,
         "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
         "[--search TEXT] [--scale S] [--text-scale S] [--font NAME] [--tab N] [--scroll PX] "
-        "[--events N] [--long-name TEXT] [--first-frame] OUTPUT.png\n");
+        "[--events N] [--long-name TEXT] [--long-status TEXT] [--long-version TEXT] "
+        "[--long-revenue TEXT] [--long-security TEXT] [--first-frame] [--shortcuts] "
+        "[--context-menu] OUTPUT.png\n");
     return 2;
   }
   const auto section = velmora::Section::fromRawValue(options.section);
@@ -147,11 +191,21 @@ int main(int argc, char** argv) {
     store.securityEvents = std::vector<velmora::SecurityEvent>(
         static_cast<std::size_t>(options.events), store.securityEvents.get().front());
   }
-  if (!options.longName.empty()) {
-    auto apps = store.apps.get();
-    apps.at(1).name = options.longName;
-    store.apps = std::move(apps);
-  }
+  // The second product, with any of its texts given in place of the seeded ones.
+  auto apps = store.apps.get();
+  velmora::ProductApp& second = apps.at(1);
+  bool replaced = false;
+  const auto replace = [&replaced](auto& field, const std::string& text) {
+    if (text.empty()) return;
+    field = text;
+    replaced = true;
+  };
+  replace(second.name, options.longName);
+  replace(second.status, options.longStatus);
+  replace(second.version, options.longVersion);
+  replace(second.revenueStatus, options.longRevenue);
+  replace(second.securityStatus, options.longSecurity);
+  if (replaced) store.apps = std::move(apps);
   const auto window = velmora::support::openWindow(store, options.width, options.height);
   window->rootView().searchField().set_text(options.search);
   if (options.firstFrame) {
@@ -184,7 +238,14 @@ int main(int argc, char** argv) {
   }
 
   if (options.dump) dump(*window, *window, 0);
-  const bool saved = render(*window, options.scale, options.output);
+  Gtk::Widget* drawn = window.get();
+  if (options.shortcuts) drawn = shortcutsWindow(*window);
+  if (options.contextMenu) drawn = contextMenu(window->rootView().searchField());
+  if (!drawn) {
+    std::fprintf(stderr, "velmora-snapshot: the window opened nothing to render\n");
+    return 1;
+  }
+  const bool saved = render(*drawn, options.scale, options.output);
   if (!saved)
     std::fprintf(stderr, "velmora-snapshot: could not write %s\n", options.output.c_str());
   return saved ? 0 : 1;

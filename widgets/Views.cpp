@@ -2,6 +2,7 @@
 
 #include "theme/Theme.h"
 #include "widgets/FittingLabel.h"
+#include "widgets/LineWithinRoom.h"
 #include "widgets/SteadyLabel.h"
 
 namespace velmora::views {
@@ -82,6 +83,12 @@ Gtk::Label& fittingText(const Glib::ustring& content, Styles styles) {
 Gtk::Label& line(const Glib::ustring& content, Styles styles) {
   auto& label = text(content, styles);
   label.set_wrap(false);
+  return label;
+}
+
+Gtk::Label& lineWithinRoom(const Glib::ustring& content, std::function<int()> room, Styles styles) {
+  auto& label = *Gtk::make_managed<LineWithinRoom>(std::move(room));
+  makeText(label, content, styles);
   return label;
 }
 

@@ -4,6 +4,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -39,6 +40,10 @@ Gtk::Label& fittingText(const Glib::ustring& content, Styles styles = {});
 Gtk::Label& line(const Glib::ustring& content, Styles styles = {});
 // The same, always as wide as it is in `markedWeight`, which a style class gives it at times (a
 // selected row's title): marking it moves nothing.
+// A wrapping text that keeps to one line while `room` holds it (see LineWithinRoom).
+Gtk::Label& lineWithinRoom(const Glib::ustring& content, std::function<int()> room,
+                           Styles styles = {});
+
 Gtk::Label& steadyLine(const Glib::ustring& content, int markedWeight, Styles styles = {});
 
 // A symbol image from the app's icon set, sized like the text around it unless told.

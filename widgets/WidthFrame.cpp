@@ -13,11 +13,15 @@ WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
       children_(*this, {&child}),
       width_(width),
       mode_(mode) {
-  if (mode_ == Mode::exactly) set_hexpand(false);
+  if (mode_ == Mode::exactly || mode_ == Mode::atLeast) set_hexpand(false);
 }
 
 WidthFrame& WidthFrame::fixed(Gtk::Widget& child, int width) {
   return *Gtk::make_managed<WidthFrame>(child, width, Mode::exactly);
+}
+
+WidthFrame& WidthFrame::atLeast(Gtk::Widget& child, int width) {
+  return *Gtk::make_managed<WidthFrame>(child, width, Mode::atLeast);
 }
 
 WidthFrame& WidthFrame::maximum(Gtk::Widget& child, int width) {
@@ -36,7 +40,9 @@ Gtk::SizeRequestMode WidthFrame::get_request_mode_vfunc() const {
 int WidthFrame::childWidth(int offered) const {
   int minimum = 0, natural = 0, ignored = 0;
   child().measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
-  const int wanted = mode_ == Mode::exactly ? width_ : std::min(natural, width_);
+  const int wanted = mode_ == Mode::exactly   ? width_
+                     : mode_ == Mode::atLeast ? std::max(natural, width_)
+                                              : std::min(natural, width_);
   const int room = offered < 0 ? wanted : std::min(wanted, offered);
   return std::max(room, minimum);
 }
@@ -49,6 +55,8 @@ void WidthFrame::measure_vfunc(Gtk::Orientation orientation, int forSize, int& m
     child().measure(orientation, -1, childMinimum, childNatural, ignored, ignored);
     if (mode_ == Mode::exactly) {
       minimum = natural = std::max(width_, childMinimum);
+    } else if (mode_ == Mode::atLeast) {
+      minimum = natural = std::max({width_, childMinimum, childNatural});
     } else {
       minimum = childMinimum;
       natural = std::max(childMinimum, std::min(childNatural, width_));

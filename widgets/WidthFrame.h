@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-// Holds one child at a fixed width, at most a given width, or at most its own natural width,
+// Holds one child at a fixed width, at least a given width, at most a given width, or at most its
+// own natural width,
 // however wide the child's text would like to be: a label's natural width ignores size
 // requests, so the frame measures the child's height for the width it will really get. Its own
 // width never depends on the height it is offered, which spares a row around it GTK 4.8's search
@@ -15,11 +16,13 @@ namespace velmora {
 // in it at each.
 class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
  public:
-  enum class Mode { exactly, atMost, natural };
+  enum class Mode { exactly, atLeast, atMost, natural };
 
   WidthFrame(Gtk::Widget& child, int width, Mode mode);
 
   static WidthFrame& fixed(Gtk::Widget& child, int width);
+  // At `width`, or at the child's natural width where that is wider.
+  static WidthFrame& atLeast(Gtk::Widget& child, int width);
   static WidthFrame& maximum(Gtk::Widget& child, int width);
   // At the child's natural width, or less where the row has less, at the leading edge.
   static WidthFrame& natural(Gtk::Widget& child);

@@ -1,5 +1,6 @@
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -108,5 +109,39 @@ TEST_F(CommandsTest, TheShortcutsWindowGoesWithItsWindow) {
   EXPECT_EQ(shortcutsWindows().size(), 0u);
 }
 
+void collectLabels(GtkWidget* widget, std::vector<std::string>& texts) {
+  if (GTK_IS_LABEL(widget)) texts.emplace_back(gtk_label_get_text(GTK_LABEL(widget)));
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child;
+       child = gtk_widget_get_next_sibling(child)) {
+    collectLabels(child, texts);
+  }
+}
+
+// The shortcuts window writes a key whose symbolic name joins words ("Page_Up") as GTK writes it
+// in menus and its own shortcuts windows ("Page Up"); it keeps GTK's arrows and symbols for the
+// others.
+TEST_F(CommandsTest, TheShortcutsWindowWritesKeysAsGtkDoes) {
+  person.press("question", true);
+  const auto open = shortcutsWindows();
+  ASSERT_EQ(open.size(), 1u);
+  std::vector<std::string> texts;
+  collectLabels(GTK_WIDGET(open[0]), texts);
+  int joined = 0;
+  for (const Command& command : commands()) {
+    for (const std::string& accelerator : accelerators(command)) {
+      guint key = 0;
+      GdkModifierType modifiers{};
+      ASSERT_TRUE(gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers)) << accelerator;
+      const std::string name = gdk_keyval_name(key);
+      if (name.find('_') == std::string::npos) continue;
+      ++joined;
+      char* label = gtk_accelerator_get_label(key, GdkModifierType{});
+      EXPECT_GT(std::count(texts.begin(), texts.end(), label), 0) << label;
+      g_free(label);
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 0) << name;
+    }
+  }
+  EXPECT_GT(joined, 0) << "no key of the table has a name of joined words";
+}
 }  // namespace
 }  // namespace velmora::testing

@@ -25,6 +25,11 @@ void Person::click(Gtk::Widget& widget) {
   roundTrip();
 }
 
+void Person::pointAt(Gtk::Widget& widget) {
+  support::pointTo(widget);
+  roundTrip();
+}
+
 void Person::scroll(Gtk::Widget& widget, int notches) {
   support::pointTo(widget);
   roundTrip();

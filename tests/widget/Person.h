@@ -18,6 +18,8 @@ namespace velmora::testing {
 class Person {
  public:
   void click(Gtk::Widget& widget);
+  // Moves the pointer over the widget's centre and leaves it there.
+  void pointAt(Gtk::Widget& widget);
   // Points at the widget and turns the mouse wheel: positive notches scroll down.
   void scroll(Gtk::Widget& widget, int notches);
   // Brings a window forward and gives it the keyboard, as a window manager does.

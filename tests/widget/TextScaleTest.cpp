@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
 #include "theme/ThemeStylesheet.h"
@@ -36,6 +37,13 @@ class TextScaleTest : public WindowTest {
   void setTextScale(double scale) {
     settings()->property_gtk_xft_dpi() = theme::xftDpiFor(scale);
     settle();
+  }
+
+  Gtk::Label& footer() {
+    for (Gtk::Label* label : descendants<Gtk::Label>(root().sidebarView())) {
+      if (label->has_css_class("vm-footer")) return *label;
+    }
+    throw std::runtime_error("the sidebar has no footer");
   }
 
   // A label on the Command screen or around it drawn in `style`.
@@ -162,6 +170,11 @@ int lineCount(Gtk::Label& label) {
   return pango_layout_get_line_count(gtk_label_get_layout(label.gobj()));
 }
 
+// Up to these text sizes, in either font, the top bar and its search field keep the design's
+// sizes and the sidebar has the room for its footer's line.
+constexpr double textScaleKeepingTheDesignsSizes = 1.5;
+constexpr double textScaleKeepingTheFootersLine = 1.75;
+
 // The desktop's interface font and text size. Each font lays the same texts out at widths of its
 // own, so a layout that keeps every word whole in one may break words in another.
 struct Desktop {
@@ -220,14 +233,28 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
     EXPECT_GE(sidebar, theme::sidebar.width);
     EXPECT_EQ(sidebar, sidebarWidth.value_or(sidebar)) << "selecting a row resized the sidebar";
     sidebarWidth = sidebar;
-    EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
+    // The top bar and the search field keep the design's sizes, and grow only where large text
+    // needs it: the title keeps its room from the window's top, the placeholder its whole text.
+    const int bar = root().topBarView().get_height();
     const auto field = boundsInWindow(*root().searchField().get_parent());
-    EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
+    if (GetParam().textScale <= textScaleKeepingTheDesignsSizes) {
+      EXPECT_EQ(bar, theme::topBar.height);
+      EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
+    }
+    EXPECT_GE(bar, theme::topBar.height);
+    EXPECT_GE(boundsInWindow(root().title()).origin.y, theme::topBar.paddingVertical)
+        << "the title comes near the window's top";
+    EXPECT_GE(field.size.width, theme::topBar.searchWidth);
     EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
     for (Gtk::Label* label : descendants<Gtk::Label>(*window)) {
       SCOPED_TRACE(label->get_text().raw());
       expectWhole(*label, window->get_width());
       EXPECT_EQ(lineStartingMidWord(*label), "") << "a word is broken across lines";
+      EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(label->gobj()))) << "cut short";
+    }
+    // The footer keeps to one line wherever the window has room for it beside the top bar.
+    if (GetParam().textScale <= textScaleKeepingTheFootersLine) {
+      EXPECT_EQ(lineCount(footer()), 1) << "the footer wraps";
     }
     // The sidebar widens for its titles rather than wrap one.
     for (Section row : Section::allCases()) {
@@ -235,6 +262,44 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
     }
     for (Gtk::Box* box : descendants<Gtk::Box>(*window)) expectNoOverlap(*box);
   }
+}
+
+// As drawn, at any text size: nothing but the top bar's fill between the window's top and the
+// title, which keeps the bar's least room there; the placeholder whole and clear of the field's
+// padding; the footer on one line while the window has room for it.
+TEST_P(LargeTextTest, TheTopBarAndTheFooterDrawTheirTextsWholeAndInTheirRoom) {
+  open(Section::apps);
+  setTextScale(GetParam().textScale);
+  Gtk::Label& title = root().title();
+  const auto titleBounds = boundsInWindow(title);
+  EXPECT_GE(titleBounds.origin.y, theme::topBar.paddingVertical) << "the title nears the top";
+  const auto placeholders = descendants<Gtk::Label>(root().searchField());
+  ASSERT_EQ(placeholders.size(), 1u) << "the empty field shows its placeholder";
+  Gtk::Label& placeholder = *placeholders.front();
+  EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(placeholder.gobj())))
+      << "the placeholder is cut short";
+  if (GetParam().textScale <= textScaleKeepingTheFootersLine) {
+    EXPECT_EQ(lineCount(footer()), 1) << "the footer wraps";
+  }
+
+  const WindowPixels pixels(*window);
+  const Pixel bar = blended(theme::topBarBackground(), Pixel{});
+  int inkAbove = 0;
+  for (int y = 0; y < static_cast<int>(titleBounds.origin.y); ++y) {
+    for (int x = static_cast<int>(titleBounds.origin.x);
+         x < static_cast<int>(titleBounds.origin.x + titleBounds.size.width); ++x) {
+      if (!samePixel(pixels.at(x, y), bar)) ++inkAbove;
+    }
+  }
+  EXPECT_EQ(inkAbove, 0) << "drawn between the window's top and the title";
+  const auto field = boundsInWindow(*root().searchField().get_parent());
+  const graphene_rect_t padding{
+      {field.origin.x + field.size.width - theme::topBar.searchPaddingHorizontal,
+       field.origin.y + field.size.height / 4},
+      {static_cast<float>(theme::topBar.searchPaddingHorizontal - theme::topBar.searchRadius / 2),
+       field.size.height / 2}};
+  EXPECT_TRUE(samePixel(pixels.brightestIn(padding), pixelOf(theme::panel())))
+      << "the placeholder runs into the field's padding";
 }
 
 std::vector<Desktop> desktops() {

@@ -12,6 +12,7 @@
 #include "screens/ReleaseRow.h"
 #include "tests/widget/WindowPixels.h"
 #include "tests/widget/WindowTest.h"
+#include "theme/DarkVariant.h"
 #include "theme/Theme.h"
 
 namespace velmora::testing {
@@ -34,6 +35,46 @@ constexpr ThemeCase themes[] = {
 // A point this far inside a fill is clear of its border, its rounded corners and its text.
 constexpr double inset = 3;
 
+double lightness(const Pixel& pixel) {
+  return (pixel.red + pixel.green + pixel.blue) / (3 * 255.0);
+}
+
+// The dark look: light letters on a dark fill.
+constexpr double darkFill = 0.3;
+constexpr double lightLetters = 0.6;
+
+std::vector<Gtk::Label*> labelsIn(Gtk::Widget& widget) {
+  std::vector<Gtk::Label*> labels = descendants<Gtk::Label>(widget);
+  labels.erase(std::remove_if(labels.begin(), labels.end(),
+                              [](Gtk::Label* label) { return label->get_text().empty(); }),
+               labels.end());
+  return labels;
+}
+
+// Where `widget` lies in `surface`, a window or a popover.
+graphene_rect_t boundsIn(Gtk::Widget& widget, Gtk::Widget& surface) {
+  graphene_rect_t bounds{};
+  EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), surface.gobj(), &bounds));
+  return bounds;
+}
+
+// The brightest letters of any of the labels on `surface`, as drawn.
+Pixel brightestLetters(Gtk::Widget& surface, const WindowPixels& pixels,
+                       const std::vector<Gtk::Label*>& labels) {
+  Pixel brightest;
+  for (Gtk::Label* label : labels) {
+    // Only what the surface shows of it.
+    const graphene_rect_t shown{
+        {0, 0}, {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())}};
+    const graphene_rect_t bounds = boundsIn(*label, surface);
+    graphene_rect_t drawn;
+    if (!graphene_rect_intersection(&bounds, &shown, &drawn)) continue;
+    const Pixel letters = pixels.brightestIn(drawn);
+    if (lightness(letters) > lightness(brightest)) brightest = letters;
+  }
+  return brightest;
+}
+
 class ThemeLookTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -42,12 +83,9 @@ class ThemeLookTest : public WindowTest {
     const auto* theme = std::find_if(std::begin(themes), std::end(themes),
                                      [named](const ThemeCase& each) { return each.name == named; });
     ASSERT_NE(theme, std::end(themes)) << "no case for GTK_THEME=" << named;
-    // The theme is in force: a button of GTK's own, outside the app's window, is lettered dark
-    // on a light theme and light on a dark one.
-    Gtk::Button plain("plain");
-    const Gdk::RGBA letters = textColour(plain);
-    const double lightness = (letters.get_red() + letters.get_green() + letters.get_blue()) / 3;
-    ASSERT_EQ(lightness < 0.5, theme->light) << "GTK_THEME=" << named << " is not in force";
+    // The theme is in force: it draws GTK's own widgets light where it has no dark variant.
+    ASSERT_EQ(theme::themeDrawsLight(), theme->light)
+        << "GTK_THEME=" << named << " is not in force";
     WindowTest::SetUp();
     open(Section::releases);
   }
@@ -106,6 +144,46 @@ TEST_F(ThemeLookTest, TheControlsKeepTheDarkLook) {
   for (const auto& check : checks) {
     EXPECT_TRUE(samePixel(check.drawn(), check.expected)) << check.what;
   }
+}
+
+// The surfaces GTK draws for the app beside its window, opened by their keys: the Keyboard
+// Shortcuts window and the search field's context menu.
+TEST_F(ThemeLookTest, TheShortcutsWindowAndTheContextMenuKeepTheDarkLook) {
+  person.press("question", true);
+  Gtk::Window* shortcuts = nullptr;
+  for (Gtk::Window* open : Gtk::Window::list_toplevels()) {
+    if (GTK_IS_SHORTCUTS_WINDOW(open->gobj())) shortcuts = open;
+  }
+  ASSERT_NE(shortcuts, nullptr);
+  {
+    const WindowPixels pixels(*shortcuts);
+    // Its lower right corner is clear of keys and titles.
+    const Pixel fill = pixels.at(pixels.width() - 4 * inset, pixels.height() - 4 * inset);
+    EXPECT_LT(lightness(fill), darkFill) << "the shortcuts window's fill is " << fill;
+    const Pixel letters = brightestLetters(*shortcuts, pixels, labelsIn(*shortcuts));
+    EXPECT_GT(lightness(letters), lightLetters) << "its letters are " << letters;
+  }
+  person.press("Escape");
+  person.focus(*window);
+
+  person.click(root().searchField());
+  person.press("F10", false, true);
+  Gtk::Widget* menu = nullptr;
+  Gtk::Widget& text =
+      *Glib::wrap(GTK_WIDGET(gtk_editable_get_delegate(GTK_EDITABLE(root().searchField().gobj()))));
+  for (Gtk::Widget* child = text.get_first_child(); child; child = child->get_next_sibling()) {
+    if (GTK_IS_POPOVER(child->gobj()) && child->get_mapped()) menu = child;
+  }
+  ASSERT_NE(menu, nullptr) << "Shift+F10 opened no context menu";
+  const std::vector<Gtk::Label*> items = labelsIn(*menu);
+  ASSERT_FALSE(items.empty());
+  const WindowPixels pixels(*menu);
+  const auto item = boundsIn(*items.front(), *menu);
+  const Pixel fill = pixels.at(item.origin.x - inset, item.origin.y + item.size.height / 2);
+  EXPECT_LT(lightness(fill), darkFill) << "the context menu's fill is " << fill;
+  const Pixel letters = brightestLetters(*menu, pixels, items);
+  EXPECT_GT(lightness(letters), lightLetters) << "its letters are " << letters;
+  person.press("Escape");
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class WindowPixels {
  public:
   explicit WindowPixels(Gtk::Widget& window);
 
+  int width() const { return width_; }
+  int height() const { return height_; }
+
   // The pixel at a point in window coordinates.
   Pixel at(double x, double y) const;
   // The brightest pixel of an area in window coordinates: where light text on a darker fill is
