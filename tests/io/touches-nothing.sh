@@ -67,6 +67,9 @@ minimumSize="1120 720"
 largeSize="1920 1080"
 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; pause; }
+# xdotool reads its text in the locale's encoding and refuses any non-ASCII character under the
+# POSIX locale, which is all a build machine may set; the app keeps the caller's.
+typeText() { LC_ALL=C.UTF-8 xdotool type --delay 20 "$1"; }
 clickRow() { click "$1" "$rowX" $((firstRowY + rowPitch * $2)); }
 
 wait_for_windows 1
@@ -74,9 +77,9 @@ window=$(xdotool search --onlyvisible --name '^Velmora$' | head -n 1)
 for row in 1 2 3 4 5 6 0; do clickRow "$window" "$row"; done
 clickRow "$window" 1
 click "$window" "$searchX" "$searchY"
-xdotool type --delay 20 "mo"
+typeText "mo"
 xdotool key BackSpace BackSpace
-xdotool type --delay 20 "Ça va"
+typeText "Ça va"
 pause
 xdotool windowsize "$window" $largeSize
 pause
