@@ -35,6 +35,11 @@ mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 allowedWrites="$XDG_CACHE_HOME/mesa_shader_cache"
 #   The GPU's render nodes, which Mesa opens read-write to draw where a GPU is present.
 allowedWrites="$allowedWrites /dev/dri"
+#   fontconfig, which finds the fonts beneath GTK, brings its cache of a font folder up to date
+#   where the folder changed after the cache was written (on a freshly set up machine, X's Type1
+#   fonts): in the system's cache where it may write, in the user's otherwise, looking in its
+#   old per-user folder too.
+allowedWrites="$allowedWrites /var/cache/fontconfig $XDG_CACHE_HOME/fontconfig $HOME/.fontconfig"
 
 trace="$scratch/trace"
 strace -f -qq -e trace=%file,socket,connect,bind -o "$trace.first" "$app" &
@@ -122,11 +127,11 @@ if [ -n "$internet" ]; then
 fi
 
 # Whether a write to `path` by `call` is the platform's: inside an allowed place, or making the
-# folders on the way to one.
+# folders on the way to one, or setting their mode.
 allowed() {
   for prefix in $allowedWrites; do
     case "$1" in "$prefix" | "$prefix"/*) return 0 ;; esac
-    case "$2" in *" mkdir("*) case "$prefix" in "$1"/*) return 0 ;; esac ;; esac
+    case "$2" in *" mkdir("* | *" chmod("*) case "$prefix" in "$1"/*) return 0 ;; esac ;; esac
   done
   return 1
 }
