@@ -79,8 +79,8 @@ constexpr Weighted kMix[] = {
     {Action::resize, 6},       {Action::resizeExtreme, 2}, {Action::assignApps, 3},
     {Action::assignEvents, 2}, {Action::openWindow, 2},    {Action::closeWindow, 2},
 };
-// Two actions in a thousand paste 4 MiB: rarer than any in the mix.
-constexpr int kLargePastePerMille = 2;
+// Twenty actions in a thousand paste 4 MiB, enough that memory kept for each paste shows.
+constexpr int kLargePastePerMille = 20;
 
 // What one window should show: the state a person set through it.
 struct SessionWindow {
