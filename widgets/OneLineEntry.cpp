@@ -44,6 +44,7 @@ void insertOnOneLine(GtkEditable* text, const char* added, int length, int* posi
   // insertion past the maximum length itself, but GTK 4.8's undo history keeps the whole of
   // it: 4 MiB for every 4 MiB paste, for as long as the field lives.
   g_signal_stop_emission_by_name(text, "insert-text");
+  // GTK sounds the error bell for an insertion it cuts; so does this cut.
   if (cut) gtk_widget_error_bell(GTK_WIDGET(text));
   if (kept.empty()) return;
   insertion->cleaned = true;
