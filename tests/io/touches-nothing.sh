@@ -35,6 +35,11 @@ mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 allowedWrites="$XDG_CACHE_HOME/mesa_shader_cache"
 #   The GPU's render nodes, which Mesa opens read-write to draw where a GPU is present.
 allowedWrites="$allowedWrites /dev/dri"
+#   fontconfig, which finds the fonts beneath GTK, brings its cache of a font folder up to date
+#   where the folder changed after the cache was written (on a freshly set up machine, X's Type1
+#   fonts): in the system's cache where it may write, in the user's otherwise, looking in its
+#   old per-user folder too.
+allowedWrites="$allowedWrites /var/cache/fontconfig $XDG_CACHE_HOME/fontconfig $HOME/.fontconfig"
 
 trace="$scratch/trace"
 strace -f -qq -e trace=%file,socket,connect,bind -o "$trace.first" "$app" &
@@ -67,6 +72,9 @@ minimumSize="1120 720"
 largeSize="1920 1080"
 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; pause; }
+# xdotool reads its text in the locale's encoding and refuses any non-ASCII character under the
+# POSIX locale, which is all a build machine may set; the app keeps the caller's.
+typeText() { LC_ALL=C.UTF-8 xdotool type --delay 20 "$1"; }
 clickRow() { click "$1" "$rowX" $((firstRowY + rowPitch * $2)); }
 
 wait_for_windows 1
@@ -74,9 +82,9 @@ window=$(xdotool search --onlyvisible --name '^Velmora$' | head -n 1)
 for row in 1 2 3 4 5 6 0; do clickRow "$window" "$row"; done
 clickRow "$window" 1
 click "$window" "$searchX" "$searchY"
-xdotool type --delay 20 "mo"
+typeText "mo"
 xdotool key BackSpace BackSpace
-xdotool type --delay 20 "Ça va"
+typeText "Ça va"
 pause
 xdotool windowsize "$window" $largeSize
 pause
@@ -119,11 +127,11 @@ if [ -n "$internet" ]; then
 fi
 
 # Whether a write to `path` by `call` is the platform's: inside an allowed place, or making the
-# folders on the way to one.
+# folders on the way to one, or setting their mode.
 allowed() {
   for prefix in $allowedWrites; do
     case "$1" in "$prefix" | "$prefix"/*) return 0 ;; esac
-    case "$2" in *" mkdir("*) case "$prefix" in "$1"/*) return 0 ;; esac ;; esac
+    case "$2" in *" mkdir("* | *" chmod("*) case "$prefix" in "$1"/*) return 0 ;; esac ;; esac
   done
   return 1
 }

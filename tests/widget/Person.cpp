@@ -62,8 +62,12 @@ void Person::paste(Gtk::Editable& field, std::string_view text) {
 }
 
 void Person::pasteWithKeys(std::string_view text) {
-  Gdk::Display::get_default()->get_clipboard()->set_text(Glib::ustring(std::string(text)));
+  const auto clipboard = Gdk::Display::get_default()->get_clipboard();
+  clipboard->set_text(Glib::ustring(std::string(text)));
   press("v", true);
+  // The text belongs to the application it was copied from, not to the window it was pasted
+  // into: once pasted, this process lets it go, so its memory holds only what the window kept.
+  clipboard->unset_content();
 }
 
 void Person::press(std::string_view keyName, bool control, bool shift) {

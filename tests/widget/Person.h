@@ -30,7 +30,7 @@ class Person {
   // Puts any text into a field at its cursor, as pasting from the clipboard does.
   void paste(Gtk::Editable& field, std::string_view text);
   // Copies the text to the display's clipboard and presses Ctrl+V, which pastes it wherever the
-  // keyboard is.
+  // keyboard is; then empties the clipboard, as if the copying application had quit.
   void pasteWithKeys(std::string_view text);
   // Presses a key by its X keysym name ("Return", "Tab", "BackSpace", "n"), with Ctrl or Shift.
   void press(std::string_view keyName, bool control = false, bool shift = false);

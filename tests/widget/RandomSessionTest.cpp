@@ -3,16 +3,13 @@
 // closed. Every window must end showing what its own selected section and search text say, and
 // memory after the session must stay near memory after a warm-up of the same actions.
 #include <gtkmm/button.h>
-#include <malloc.h>
 #include <pango/pango.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -20,6 +17,7 @@
 
 #include "base/OneLineText.h"
 #include "support/AppWindow.h"
+#include "tests/widget/ResidentMemory.h"
 #include "tests/widget/SessionInput.h"
 #include "tests/widget/WindowState.h"
 #include "tests/widget/WindowTest.h"
@@ -38,7 +36,7 @@ constexpr std::size_t kMostWindows = 10;
 constexpr std::size_t kLargeArray = 100000;
 constexpr std::size_t kKiB = 1024;
 constexpr std::size_t kMediumPaste = 64 * kKiB;
-constexpr std::size_t kLargePaste = kKiB * kKiB;
+constexpr std::size_t kLargePaste = 4 * kKiB * kKiB;
 constexpr std::size_t kLongestTyping = 6;
 constexpr std::size_t kMostPastedPieces = 8;
 // Memory after the session may exceed memory after the warm-up by at most this fraction.
@@ -52,15 +50,6 @@ constexpr int kEven = 500;
 long fromEnvironment(const char* name, long fallback) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
-}
-
-// Resident memory of this process, once freed memory has gone back to the system.
-std::size_t residentBytes() {
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  std::size_t total = 0, resident = 0;
-  statm >> total >> resident;
-  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 enum class Action {
@@ -90,8 +79,8 @@ constexpr Weighted kMix[] = {
     {Action::resize, 6},       {Action::resizeExtreme, 2}, {Action::assignApps, 3},
     {Action::assignEvents, 2}, {Action::openWindow, 2},    {Action::closeWindow, 2},
 };
-// Two actions in a thousand paste 1 MiB: rarer than any in the mix.
-constexpr int kLargePastePerMille = 2;
+// Twenty actions in a thousand paste 4 MiB, enough that memory kept for each paste shows.
+constexpr int kLargePastePerMille = 20;
 
 // What one window should show: the state a person set through it.
 struct SessionWindow {
@@ -175,6 +164,13 @@ class RandomSession : public ::testing::Test {
     addAtEnd(target, field, text);
   }
 
+  // As a person pastes a long text copied from another application: Ctrl+V.
+  void pasteWithKeys(SessionWindow& target, const std::string& text) {
+    Gtk::Entry& field = focusSearch(target);
+    person_.pasteWithKeys(text);
+    addAtEnd(target, field, text);
+  }
+
   // What the field keeps of a text put in at its end: the text on one line, as far as the
   // field's maximum length.
   static void addAtEnd(SessionWindow& target, const Gtk::Entry& field, const std::string& text) {
@@ -186,7 +182,7 @@ class RandomSession : public ::testing::Test {
   // typing.
   void pasteLong(std::size_t bytes) {
     const MainWindow* pastedInto = anyWindow().window.get();
-    paste(*find(pastedInto), input_.sized(bytes));
+    pasteWithKeys(*find(pastedInto), input_.sized(bytes));
     act(nextAction());
     // That action may have closed the window.
     if (SessionWindow* target = find(pastedInto)) clear(*target);
