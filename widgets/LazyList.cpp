@@ -265,6 +265,12 @@ void LazyList::showRows(std::size_t first, const Band& band) {
     // Rows shorter than counted leave room for more.
     if (row == last && row + 1 < geometry_.rows() && heights_.top(row) <= band.bottom) ++last;
   }
+  // The focused item keeps its widget out of view: its row is measured too, so that the widget
+  // lies where its row really is, and a cell taller than counted never reaches into the view.
+  if (const std::optional<std::size_t> focused = pool_.focusedPosition()) {
+    const std::size_t row = geometry_.rowOf(*focused);
+    if (row < first || row > last) showRow(row);
+  }
   pool_.endPass();
 }
 
