@@ -3,7 +3,7 @@ the search's results and the Keyboard Shortcuts window."""
 
 import unittest
 
-from orca_session import OrcaSession
+from orca_session import OrcaSession, button
 
 
 class OrcaTest(unittest.TestCase):
@@ -20,24 +20,24 @@ class OrcaTest(unittest.TestCase):
         return self.orca.speak_after(*keys, **options)
 
     def test_the_sidebar_says_each_section_and_which_one_is_current(self):
-        self.assertEqual(self.say("Tab"), ["Applications push button."])
-        self.assertEqual(self.say("shift+Tab"), ["Command push button.", "Current section."])
+        self.assertEqual(self.say("Tab"), [button("Applications")])
+        self.assertEqual(self.say("shift+Tab"), [button("Command"), "Current section."])
         self.say("Tab")
         # Choosing a row says which section it shows now, and where-am-I still finds it.
         self.assertEqual(self.say("Return"), ["Applications is now the current section"])
         spoken = self.say("KP_Enter")
-        self.assertEqual(spoken[0], "Applications push button.")
+        self.assertEqual(spoken[0], button("Applications"))
         self.assertIn("Applications is now the current section.", spoken)
         # Command is no longer the current one; coming back, the chosen row is.
-        self.assertEqual(self.say("shift+Tab"), ["Command push button."])
-        self.assertEqual(self.say("Tab"), ["Applications push button.", "Current section."])
+        self.assertEqual(self.say("shift+Tab"), [button("Command")])
+        self.assertEqual(self.say("Tab"), [button("Applications"), "Current section."])
         self.assertIn("Current section.", self.say("KP_Enter"))
 
     def test_a_section_key_takes_the_keyboard_to_its_row_and_says_it_once(self):
         # Each row the first time it is focused, and a row already met.
         for key, row in [("ctrl+5", "Releases"), ("ctrl+3", "Revenue"), ("ctrl+5", "Releases")]:
             with self.subTest(key):
-                self.assertEqual(self.say(key), [f"{row} push button.", "Current section."])
+                self.assertEqual(self.say(key), [button(row), "Current section."])
 
     def test_each_screen_reads_its_first_block_with_its_texts(self):
         # The section's key, then F6 to the top bar and again to the content: the block's name,
@@ -92,13 +92,13 @@ class OrcaTest(unittest.TestCase):
                                   "Open another window: Ctrl+N panel."])
         # Before the first key, GTK's own search button, named.
         spoken = self.say("shift+Tab")
-        self.assertEqual(spoken, ["Search shortcuts push button."])
+        self.assertEqual(spoken, [button("Search shortcuts")])
         self.say("Tab")
         # The next group says its title as the keyboard enters it.
         self.say("Tab", "Tab")
         self.assertEqual(self.say("Tab"), ["Show the keyboard shortcuts: Ctrl+? panel."])
         self.assertEqual(self.say("Tab"), ["Sections panel.", "Command: Ctrl+1 panel."])
-        self.assertEqual(self.say("Escape"), ["Command push button.", "Current section."])
+        self.assertEqual(self.say("Escape"), [button("Command"), "Current section."])
 
 
 if __name__ == "__main__":

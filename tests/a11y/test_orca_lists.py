@@ -6,7 +6,7 @@ import locale
 import os
 import unittest
 
-from orca_session import OrcaSession
+from orca_session import OrcaSession, button
 
 # The real window on a made-up catalogue and a feed of three events at fixed times
 # (CatalogueWindow.cpp); built with the benchmarks only.
@@ -103,13 +103,13 @@ class SeedCatalogueTest(ListTest):
 
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
         self.go("ctrl+5", "F6")
-        button = "Open Release push button."
-        self.assertEnters(["F6"], [button, "Velmora, v0.1.0, Active, 1 of 20."])
+        open_release = button("Open Release")
+        self.assertEnters(["F6"], [open_release, "Velmora, v0.1.0, Active, 1 of 20."])
         self.assertMoves([
-            (["Down"], [button, "The Marrowby, v2.0.0, Active, 2 of 20."]),
-            (["Page_Down"], [button, "Pimbo, v2.0.0, Development, 11 of 20."]),
-            (["End"], [button, "Sagewick, v3.0.0, Development, 20 of 20."]),
-            (["Home"], [button, "Velmora, v0.1.0, Active, 1 of 20."]),
+            (["Down"], [open_release, "The Marrowby, v2.0.0, Active, 2 of 20."]),
+            (["Page_Down"], [open_release, "Pimbo, v2.0.0, Development, 11 of 20."]),
+            (["End"], [open_release, "Sagewick, v3.0.0, Development, 20 of 20."]),
+            (["Home"], [open_release, "Velmora, v0.1.0, Active, 1 of 20."]),
         ])
 
     def test_one_tab_leaves_a_list_and_shift_tab_comes_back_to_its_item(self):
@@ -120,12 +120,12 @@ class SeedCatalogueTest(ListTest):
             (("ctrl+2", "F6", "F6", "Right"),
              heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")),
             (("ctrl+5", "F6", "F6", "Down"),
-             ["Open Release push button.", "The Marrowby, v2.0.0, Active, 2 of 20."]),
+             [button("Open Release"), "The Marrowby, v2.0.0, Active, 2 of 20."]),
         ]
         for keys, item in cases:
             with self.subTest(keys[0]):
                 self.go(*keys)
-                self.assertMoves([(["Tab"], ["Command push button."])])
+                self.assertMoves([(["Tab"], [button("Command")])])
                 self.assertEnters(["shift+Tab"], item)
                 self.assertMoves([(["shift+Tab"], ["Search applications text."])])
                 self.assertEnters(["Tab"], item)
@@ -172,7 +172,7 @@ class CatalogueWindowTest(ListTest):
             (["Down"], second),
         ])
         # The feed is the screen's last control too: out with Tab, back to the same event.
-        self.assertMoves([(["Tab"], ["Command push button."])])
+        self.assertMoves([(["Tab"], [button("Command")])])
         self.assertEnters(["shift+Tab"], second)
 
 
