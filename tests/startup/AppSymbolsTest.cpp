@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,14 @@ class Drawn {
     if (texture == nullptr) return;
     width_ = gdk_texture_get_width(texture);
     height_ = gdk_texture_get_height(texture);
-    bytes_.resize(static_cast<std::size_t>(width_) * height_ * 4);
-    gdk_texture_download(texture, bytes_.data(), static_cast<gsize>(width_) * 4);
+    // An array, not a vector: GCC 14 misreads a vector's resize inlined here as freeing a
+    // pointer into the middle of a block.
+    bytes_ = std::make_unique<guchar[]>(static_cast<std::size_t>(width_) * height_ * 4);
+    gdk_texture_download(texture, bytes_.get(), static_cast<gsize>(width_) * 4);
     g_object_unref(texture);
   }
 
-  bool empty() const { return bytes_.empty(); }
+  bool empty() const { return bytes_ == nullptr; }
 
   Rgb at(int x, int y) const {
     const guchar* pixel = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
@@ -68,7 +71,7 @@ class Drawn {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<guchar> bytes_;
+  std::unique_ptr<guchar[]> bytes_;
 };
 
 // What a symbol drawn in `tint` over `background` looks like: every pixel of its square a blend
