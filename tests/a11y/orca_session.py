@@ -47,6 +47,8 @@ orca.settings.enableBraille = False
 # run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^{}\n]*\}$", re.MULTILINE | re.DOTALL)
 KEY_HANDLED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+# What Orca 48 logs where the keyboard comes back to the object Orca's focus is already on.
+FOCUS_KEPT = "Setting locus of focus to existing locus of focus"
 # What Orca logs once it listens for the desktop's events: Orca 43 as it starts its registry,
 # Orca 48 as it starts its event loop.
 STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
@@ -280,7 +282,10 @@ class OrcaSession:
         start = self._size()
         self._xdotool("windowfocus", "--sync", self._root_window())
         self._xdotool("windowactivate", "--sync", self.window)
-        self._wait_on_orca(lambda: self.phrases(self._read(start)), "Orca to read the window")
+        # Orca 43 reads the window again as it comes back; Orca 48 reads nothing if the focus it
+        # comes back to is where Orca's own focus already was, and says so in its log.
+        self._wait_on_orca(lambda: self.phrases(self._read(start))
+                           or FOCUS_KEPT in self._read(start), "Orca to read the window")
         self._settle()
 
     def stop_app(self):

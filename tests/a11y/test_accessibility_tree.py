@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 from velmora_session import AppTestCase, SECTIONS, SECTION_TEXTS, eventually, has_state, \
-    readable_texts, selected_rows, sidebar_rows, walk, xdotool
+    readable_texts, selected_rows, sidebar_rows, walk, xdotool, WINDOW_COORDINATES_RIGHT
 
 GTK_SCROLL_BAR_PARTS = {
     (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),
@@ -87,8 +87,13 @@ class AccessibilityTreeTest(AppTestCase):
         self.assertEqual(products[:3], ["Velmora", "The Marrowby", "Zub"])
         self.assertEqual(len(set(products)), len(products))
 
-        # The keyboard takes the reader to the last row, and its button names its product.
-        self.app.click(buttons[0], window)
+        # The keyboard takes the reader to the last row, and its button names its product. Where
+        # the bridge's places are wrong, a click at them would miss: the keyboard goes on from
+        # the sidebar row, through the top bar, to the first row's button.
+        if WINDOW_COORDINATES_RIGHT:
+            self.app.click(buttons[0], window)
+        else:
+            xdotool("key", "F6", "F6")
         xdotool("key", "End")
         eventually(lambda: products_of(release_buttons())[-1:] == ["Sagewick"],
                    "the last row's button")

@@ -6,7 +6,7 @@ import locale
 import os
 import unittest
 
-from orca_session import OrcaSession, button
+from orca_session import OrcaSession, button, orca_version
 
 # The real window on a made-up catalogue and a feed of three events at fixed times
 # (CatalogueWindow.cpp); built with the benchmarks only.
@@ -95,10 +95,12 @@ class SeedCatalogueTest(ListTest):
                                         "20 of 20")),
             (["Home"], first),
         ])
-        # Where-am-I: the grid, then the tile as the keyboard found it.
+        # Where-am-I: the grid, then the tile as the keyboard found it. Orca 48 leaves out the
+        # grid's and the cell's role words that Orca 43 starts with.
         self.say("Right")
+        roles = ["table.", "table cell."] if orca_version() < 48 else []
         self.assertEqual(self.say("KP_Enter"), [
-            "table.", "table cell.",
+            *roles,
             *heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")])
 
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
