@@ -50,12 +50,12 @@ void DrawnItem::root_vfunc() {
   }
 }
 
-void DrawnItem::place(std::size_t position, std::size_t count) {
+void DrawnItem::place(std::size_t position, std::size_t count, bool itemFollows) {
   if (placed_ && position == position_ && count == count_) return;
   position_ = position;
   count_ = count;
   placed_ = true;
-  updateDescription(false);
+  if (!itemFollows) updateDescription(false);
 }
 
 void DrawnItem::describe(const Glib::ustring& name, std::vector<Glib::ustring> details) {
