@@ -7,6 +7,7 @@
 #include "theme/Theme.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
+#include "widgets/compat/EarlyAccessible.h"
 
 namespace velmora {
 
@@ -129,7 +130,7 @@ void RootView::describeAsCurrentOnceLeft(Section section) {
 }
 
 void RootView::focusEachRowOnce() {
-  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) (*row)->grab_focus();
+  compat::meetByFocus({rows_.begin(), rows_.end()});
 }
 
 void RootView::describeRow(Section section, const Glib::ustring& description) {
