@@ -31,6 +31,12 @@ def locale_installed(name):
         locale.setlocale(locale.LC_ALL, saved)
 
 
+def where_am_i_roles():
+    """What where-am-I says of a grid's tile before the tile: the grid's and the cell's roles
+    in Orca 43, nothing in Orca 48."""
+    return ["table.", "table cell."] if orca_version() < 48 else []
+
+
 class ListTest(unittest.TestCase):
     """A session and a run of the app for each test, which opens with the keyboard on the Command
     row; see test_orca.OrcaTest."""
@@ -95,12 +101,10 @@ class SeedCatalogueTest(ListTest):
                                         "20 of 20")),
             (["Home"], first),
         ])
-        # Where-am-I: the grid, then the tile as the keyboard found it. Orca 48 leaves out the
-        # grid's and the cell's role words that Orca 43 starts with.
+        # Where-am-I: the grid, then the tile as the keyboard found it.
         self.say("Right")
-        roles = ["table.", "table cell."] if orca_version() < 48 else []
         self.assertEqual(self.say("KP_Enter"), [
-            *roles,
+            *where_am_i_roles(),
             *heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")])
 
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
@@ -157,7 +161,7 @@ class CatalogueWindowTest(ListTest):
                                                "Unverified, Local, 99,999 of 100,000")),
             (["Right"], last),
         ])
-        self.assertEqual(self.say("KP_Enter"), ["table.", "table cell.", *last])
+        self.assertEqual(self.say("KP_Enter"), [*where_am_i_roles(), *last])
 
     def test_each_event_says_its_summary_time_product_and_severity(self):
         # From the screen's first block to the feed's, its last.
