@@ -160,18 +160,27 @@ void look(Gtk::Window& window, Seen& seen) {
 TEST(AppSymbols, TheApplicationsWindowDrawsEverySymbolInItsColour) {
   auto app = VelmoraApp::create();
   Seen seen;
-  app->signal_window_added().connect([&](Gtk::Window* window) {
-    window->signal_realize().connect([&, window] {
-      GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window->gobj()));
-      // Once the first frame is on the screen, and whatever waits for it has run.
-      Glib::signal_idle().connect(
-          [&, window, clock] {
-            if (gdk_frame_clock_get_frame_counter(clock) < 1) return true;
-            look(*window, seen);
-            app->quit();
-            return false;
-          },
-          Glib::PRIORITY_LOW);
+  // After a frame is painted, and whatever waits for it has run; a window not drawn whole yet
+  // waits for its next frame.
+  struct Watch {
+    Glib::RefPtr<VelmoraApp> app;
+    Gtk::Window* window = nullptr;
+    Seen* seen = nullptr;
+  } watch{app, nullptr, &seen};
+  app->signal_window_added().connect([&watch](Gtk::Window* window) {
+    watch.window = window;
+    window->signal_realize().connect([&watch, window] {
+      g_signal_connect_swapped(gtk_widget_get_frame_clock(GTK_WIDGET(window->gobj())),
+                               "after-paint", G_CALLBACK(+[](Watch* watched) {
+                                 Glib::signal_idle().connect_once(
+                                     [watched] {
+                                       if (watched->seen->drawn) return;
+                                       look(*watched->window, *watched->seen);
+                                       if (watched->seen->drawn) watched->app->quit();
+                                     },
+                                     Glib::PRIORITY_LOW);
+                               }),
+                               &watch);
     });
   });
   Glib::signal_timeout().connect_once([&] { app->quit(); }, giveUpMilliseconds);
