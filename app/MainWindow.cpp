@@ -3,6 +3,7 @@
 #include <glib/gi18n.h>
 
 #include <sstream>
+#include <utility>
 
 #include "app/Commands.h"
 #include "app/ShortcutsWindow.h"
@@ -48,10 +49,13 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
 }
 
 MainWindow::~MainWindow() {
-  if (shortcuts_) {
-    g_signal_handler_disconnect(shortcuts_, shortcutsGone_);
-    gtk_window_destroy(shortcuts_);
-  }
+  if (GtkWindow* shortcuts = forgetShortcuts()) gtk_window_destroy(shortcuts);
+}
+
+GtkWindow* MainWindow::forgetShortcuts() {
+  GtkWindow* shortcuts = std::exchange(shortcuts_, nullptr);
+  if (shortcuts) g_signal_handlers_disconnect_by_data(shortcuts, this);
+  return shortcuts;
 }
 
 void MainWindow::showShortcuts() {
@@ -60,9 +64,18 @@ void MainWindow::showShortcuts() {
     gtk_window_set_transient_for(shortcuts_, GTK_WINDOW(gobj()));
     gtk_window_set_destroy_with_parent(shortcuts_, true);
     closeOnWindowKeys(shortcuts_);
-    shortcutsGone_ = g_signal_connect_swapped(
-        shortcuts_, "destroy",
-        G_CALLBACK(+[](MainWindow* window) { window->shortcuts_ = nullptr; }), this);
+    // Closed, it is let go: forgotten as it closes, since GTK destroys a window that something
+    // else still holds without a word ("destroy" comes with the last reference, which GTK 4.18
+    // keeps a while), and presenting it again would show a destroyed window.
+    g_signal_connect_swapped(shortcuts_, "close-request",
+                             G_CALLBACK(+[](MainWindow* window) -> gboolean {
+                               window->forgetShortcuts();
+                               return false;
+                             }),
+                             this);
+    g_signal_connect_swapped(shortcuts_, "destroy",
+                             G_CALLBACK(+[](MainWindow* window) { window->forgetShortcuts(); }),
+                             this);
   }
   gtk_window_present(shortcuts_);
 }

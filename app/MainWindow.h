@@ -24,9 +24,10 @@ class MainWindow : public Gtk::ApplicationWindow {
   // Shows the Keyboard Shortcuts window, building it first if it is not open: a window that is
   // never asked for costs nothing, and a closed one is let go.
   void showShortcuts();
+  // Stops following the Keyboard Shortcuts window and returns it, if one is open.
+  GtkWindow* forgetShortcuts();
 
   GtkWindow* shortcuts_ = nullptr;
-  gulong shortcutsGone_ = 0;
 
   RootView root_;
 };

@@ -12,6 +12,7 @@
 #include "widgets/Block.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
+#include "widgets/compat/EarlyAccessible.h"
 
 namespace velmora {
 namespace {
@@ -145,7 +146,7 @@ Glib::ustring RootView::currentDescription() {
 }
 
 void RootView::focusEachRowOnce() {
-  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) (*row)->grab_focus();
+  compat::meetByFocus({rows_.begin(), rows_.end()});
 }
 
 void RootView::describeRow(Section section, const Glib::ustring& description) {

@@ -14,6 +14,7 @@
 #include "app/Startup.h"
 #include "app/WindowIcon.h"
 #include "theme/DarkVariant.h"
+#include "theme/Theme.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +64,9 @@ Glib::RefPtr<VelmoraApp> VelmoraApp::create() {
 VelmoraApp::VelmoraApp(Gio::Application::Flags flags) : Gtk::Application(appId, flags) {}
 
 void VelmoraApp::on_startup() {
+  // GTK's own start-up adds the resource's icon folder to the icon theme, and from GTK 4.17 on
+  // looks into it at once: registered later, every symbol would draw as a missing image.
+  theme::registerResource();
   Gtk::Application::on_startup();
   store_ = std::make_unique<VelmoraStore>();
   startup::prepareLook();

@@ -5,6 +5,7 @@
 #include "base/FirstCharacter.h"
 #include "screens/ProductTexts.h"
 #include "theme/Theme.h"
+#include "widgets/compat/WidgetColour.h"
 
 namespace velmora {
 namespace {
@@ -197,7 +198,7 @@ std::vector<PlacedText> ApplicationTile::placedTexts() const {
   const int columnX = head.shares[column].x;
   const int nameY = head.tops[column];
   const int categoryY = nameY + layout.nameHeight + spacing;
-  const Gdk::RGBA foreground = get_style_context()->get_color();
+  const Gdk::RGBA foreground = compat::colourOf(*this);
   return {
       place(initial_, head.shares[badge].x, head.tops[badge], head.shares[badge].width,
             head.heights[badge], theme::gold(), true),

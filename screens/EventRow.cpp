@@ -7,6 +7,7 @@
 #include "base/TimeText.h"
 #include "theme/Theme.h"
 #include "widgets/Views.h"
+#include "widgets/compat/WidgetColour.h"
 
 namespace velmora {
 namespace {
@@ -63,7 +64,7 @@ Gdk::Paintable& EventRow::shield() {
 
 std::vector<PlacedText> EventRow::placedTexts() const {
   const RowLayout layout = layoutAt(get_width());
-  const Gdk::RGBA foreground = get_style_context()->get_color();
+  const Gdk::RGBA foreground = compat::colourOf(*this);
   return {placed(layout, summary, summary_, foreground),
           placed(layout, severity, severity_, foreground)};
 }

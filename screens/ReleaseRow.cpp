@@ -8,6 +8,7 @@
 #include "screens/ProductTexts.h"
 #include "theme/Theme.h"
 #include "widgets/RowShares.h"
+#include "widgets/compat/WidgetColour.h"
 
 namespace velmora {
 namespace {
@@ -96,7 +97,7 @@ void ReleaseRow::size_allocate_vfunc(int width, int /*height*/, int /*baseline*/
 std::vector<PlacedText> ReleaseRow::placedTexts() const {
   const RowLayout layout = layoutAt(get_width());
   return {
-      placed(layout, name, name_, get_style_context()->get_color()),
+      placed(layout, name, name_, compat::colourOf(*this)),
       placed(layout, version, version_, theme::gold()),
       placed(layout, status, status_, theme::secondaryForeground()),
   };

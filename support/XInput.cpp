@@ -17,6 +17,10 @@
 namespace velmora::support {
 namespace {
 
+// GTK 4.18 deprecates its whole X11 backend, these two calls with it, and names nothing in their
+// place: a person's keys and pointer reach an X window only through XTest.
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+
 Display* xDisplay() {
   GdkDisplay* display = gdk_display_get_default();
   if (!GDK_IS_X11_DISPLAY(display)) throw std::runtime_error("driving a window needs X11");
@@ -27,6 +31,8 @@ Window xWindow(Gtk::Widget& widget) {
   GtkNative* native = gtk_widget_get_native(widget.gobj());
   return gdk_x11_surface_get_xid(gtk_native_get_surface(native));
 }
+
+G_GNUC_END_IGNORE_DEPRECATIONS
 
 void raiseAndFocus(Window xid) {
   XRaiseWindow(xDisplay(), xid);

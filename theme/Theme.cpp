@@ -149,9 +149,13 @@ const Gdk::RGBA& placeholderText() {
   return colour;
 }
 
-void install() {
+void registerResource() {
   static const bool registered = (velmora_register_resource(), true);
   (void)registered;
+}
+
+void install() {
+  registerResource();
   const auto display = Gdk::Display::get_default();
   const auto settings = Gtk::Settings::get_for_display(display);
   // Already so when preferDarkFromTheStart ran first, unless a settings file said otherwise:

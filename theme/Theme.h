@@ -43,6 +43,10 @@ const Gdk::RGBA& scrollSlider();
 const Gdk::RGBA& textSelection();
 const Gdk::RGBA& placeholderText();
 
+// Makes the stylesheet and the icon set known to GIO, once for the process. A GtkApplication
+// (GTK 4.17 and later) reads its icon folder from them as it starts, before install runs.
+void registerResource();
+
 // Loads the stylesheet and the icon set for the whole display and asks for the dark appearance.
 // The stylesheet follows the desktop's text size, now and whenever it changes. Installing again
 // loads the stylesheet afresh in place of the first.

@@ -109,15 +109,18 @@ CellPool::Cell& CellPool::take(std::size_t position) {
     place(*cell, position);
     cell->current = false;
   }
-  if (!cell->current) {
+  // The place before the item, so that a cell describes its new item and the item's place in one
+  // change: a screen reader never hears the new item at the old one's place.
+  const bool showing = !cell->current;
+  const std::pair place{position, count_};
+  if (place_ && cell->told != place) {
+    place_(*cell->widget, position, count_, showing);
+    cell->told = place;
+  }
+  if (showing) {
     show_(*cell->widget, position);
     cell->current = true;
     cell->key = keyOf_ ? std::optional(keyOf_(position)) : std::nullopt;
-  }
-  const std::pair place{position, count_};
-  if (place_ && cell->told != place) {
-    place_(*cell->widget, position, count_);
-    cell->told = place;
   }
   cell->taken = true;
   if (!cell->shown) setShown(*cell, true);

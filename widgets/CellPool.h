@@ -24,8 +24,10 @@ class CellPool {
   // one set share a key.
   using Key = std::size_t;
   using KeyOf = std::function<Key(std::size_t position)>;
-  // Tells a cell where its item is among all the items.
-  using Place = std::function<void(Gtk::Widget& cell, std::size_t position, std::size_t count)>;
+  // Tells a cell where its item is among all the items; `itemFollows` when the cell is shown its
+  // item right after, which tells the rest of what it describes.
+  using Place = std::function<void(Gtk::Widget& cell, std::size_t position, std::size_t count,
+                                   bool itemFollows)>;
 
   struct Cell {
     Gtk::Widget* widget = nullptr;

@@ -2,24 +2,14 @@
 
 #include <glib/gi18n.h>
 
+#include "widgets/compat/EarlyAccessible.h"
+
 namespace velmora {
 namespace {
 
 constexpr GtkAccessibleRole roleOf(DrawnItem::Role role) {
   return role == DrawnItem::Role::gridCell ? GTK_ACCESSIBLE_ROLE_GRID_CELL
                                            : GTK_ACCESSIBLE_ROLE_LIST_ITEM;
-}
-
-// GTK 4.8 keeps a widget's accessible changes back until a screen reader first meets the widget,
-// and a widget first met as it takes the keyboard sends them right after its focus, so the reader
-// reads the focused item's description once for the focus and again as a change. A change of
-// whether a widget can take the keyboard makes GTK meet it at once and send what it held back,
-// while the widget is not the focus and no reader reads it out. Only a widget that takes the
-// keyboard is met so: each one met sends its every later change over the bus.
-void meetScreenReaders(Gtk::Widget& widget) {
-  if (!widget.get_focusable()) return;
-  widget.set_focusable(false);
-  widget.set_focusable(true);
 }
 
 }  // namespace
@@ -44,18 +34,18 @@ void DrawnItem::drawTexts(Gtk::Snapshot& snapshot) const {
 void DrawnItem::root_vfunc() {
   Gtk::Widget::root_vfunc();
   // The item, or a child that takes the keyboard in its place.
-  meetScreenReaders(*this);
+  compat::meetScreenReaders(*this);
   for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
-    meetScreenReaders(*child);
+    compat::meetScreenReaders(*child);
   }
 }
 
-void DrawnItem::place(std::size_t position, std::size_t count) {
+void DrawnItem::place(std::size_t position, std::size_t count, bool itemFollows) {
   if (placed_ && position == position_ && count == count_) return;
   position_ = position;
   count_ = count;
   placed_ = true;
-  updateDescription(false);
+  if (!itemFollows) updateDescription(false);
 }
 
 void DrawnItem::describe(const Glib::ustring& name, std::vector<Glib::ustring> details) {

@@ -28,8 +28,9 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   // Emitted when it is named after another item, as it shows one.
   sigc::signal<void()>& signalRenamed() { return renamed_; }
 
-  // Its item is at `position`, counted from 0, among `count`.
-  void place(std::size_t position, std::size_t count);
+  // Its item is at `position`, counted from 0, among `count`. With `itemFollows`, the item it
+  // is shown next describes it, place and all, in one change.
+  void place(std::size_t position, std::size_t count, bool itemFollows = false);
 
  protected:
   explicit DrawnItem(Role role);

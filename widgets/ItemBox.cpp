@@ -1,5 +1,7 @@
 #include "widgets/ItemBox.h"
 
+#include "widgets/compat/FocusFunction.h"
+
 namespace velmora {
 namespace {
 
@@ -29,8 +31,7 @@ gboolean focusItem(GtkWidget* widget, GtkDirectionType direction) {
 }  // namespace
 
 void ItemFocus::setUp(GtkWidgetClass* widgetClass) {
-  // gtkmm 4.8 does not wrap the focus virtual function.
-  widgetClass->focus = focusItem;
+  compat::setFocusFunction(widgetClass, focusItem);
 }
 
 ItemBox::ItemBox(Role role, Gtk::Orientation orientation, int spacing, Focus focus)

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "widgets/ListKeys.h"
+#include "widgets/compat/FocusFunction.h"
 
 namespace velmora {
 namespace {
@@ -52,8 +53,7 @@ std::optional<unsigned> keyOf(GtkDirectionType direction) {
 }  // namespace
 
 void ListFocus::setUp(GtkWidgetClass* widgetClass) {
-  // gtkmm 4.8 does not wrap the focus virtual function.
-  widgetClass->focus = focusList;
+  compat::setFocusFunction(widgetClass, focusList);
 }
 
 LazyList::LazyList(Viewport& viewport, Layout layout, MakeCell make, ShowItem show)

@@ -58,9 +58,10 @@ class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
           show(static_cast<Cell&>(cell), position);
         });
     if constexpr (std::is_base_of_v<DrawnItem, Cell>) {
-      list.pool_.tellPlaces([](Gtk::Widget& cell, std::size_t position, std::size_t count) {
-        static_cast<Cell&>(cell).place(position, count);
-      });
+      list.pool_.tellPlaces(
+          [](Gtk::Widget& cell, std::size_t position, std::size_t count, bool itemFollows) {
+            static_cast<Cell&>(cell).place(position, count, itemFollows);
+          });
     }
     return list;
   }

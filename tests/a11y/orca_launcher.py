@@ -17,11 +17,17 @@ def main(log, settings):
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(log, "w", encoding="utf-8")
 
-    from orca import orca
+    from orca import orca, settings_manager
 
-    manager = orca.getSettingsManager()
+    # Orca 43 names its settings manager's calls in camel case, Orca 48 in snake case.
+    if hasattr(settings_manager, "get_manager"):
+        manager = settings_manager.get_manager()
+        prefs_dir = manager.get_prefs_dir
+    else:
+        manager = settings_manager.getManager()
+        prefs_dir = manager.getPrefsDir
     manager.activate(settings, {})
-    sys.path.insert(0, manager.getPrefsDir())
+    sys.path.insert(0, prefs_dir())
     return orca.main()
 
 

@@ -9,9 +9,10 @@ step's keys and its log has been quiet a moment, never after a fixed sleep.
 
     with OrcaSession() as orca:
         orca.start_app()
-        orca.speak_after("Tab")          # ["Applications push button."]
+        orca.speak_after("Tab")          # [button("Applications")]
 """
 
+import functools
 import os
 import re
 import shutil
@@ -46,6 +47,17 @@ orca.settings.enableBraille = False
 # run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^{}\n]*\}$", re.MULTILINE | re.DOTALL)
 KEY_HANDLED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+# What Orca 48 logs where the keyboard comes back to the object Orca's focus is already on.
+FOCUS_KEPT = "Setting locus of focus to existing locus of focus"
+# What Orca logs once it listens for the desktop's events: Orca 43 as it starts its registry,
+# Orca 48 as it starts its event loop.
+STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
+
+
+def names_application(text, name):
+    """Whether Orca's log names the application `name`: "[application | velmora]" in Orca 43's
+    words, "[application: 'velmora']" in Orca 48's."""
+    return f"[application | {name}]" in text or f"[application: '{name}']" in text
 
 
 def orca_python():
@@ -56,6 +68,21 @@ def orca_python():
     with open(launcher, errors="replace") as file:
         first = file.readline()
     return first[2:].strip().split()[0] if first.startswith("#!") else "python3"
+
+
+@functools.cache
+def orca_version():
+    """Orca's major version, as its own modules give it."""
+    version = subprocess.run([orca_python(), "-c",
+                              "from orca import orca_platform; print(orca_platform.version)"],
+                             capture_output=True, text=True, check=True).stdout
+    return int(version.split(".")[0])
+
+
+def button(name):
+    """What Orca says as the keyboard reaches the button `name`: Orca 43 names the role
+    "push button", Orca 48 "button"."""
+    return f"{name} {'push button' if orca_version() < 48 else 'button'}."
 
 
 def _wait(check, what, timeout=TIMEOUT):
@@ -184,7 +211,8 @@ class OrcaSession:
             self.orca = self._spawn([orca_python(), LAUNCHER, self.log, settings],
                                     stdout=file, stderr=subprocess.STDOUT)
         # Orca listens for the desktop's events once it has started its registry.
-        self._wait_on_orca(lambda: "ORCA: Starting registry" in self._read(0), "Orca to start")
+        self._wait_on_orca(lambda: any(started in self._read(0) for started in STARTED),
+                           "Orca to start")
         self._settle()
 
     def _wait_on_orca(self, check, what, timeout=TIMEOUT):
@@ -243,7 +271,7 @@ class OrcaSession:
                                     env={**self.env, **self.app_debug, **(environment or {})},
                                     stdin=subprocess.DEVNULL)
         name = os.path.basename(self.executable)
-        self._wait_on_orca(lambda: f"[application | {name}]" in self._read(start),
+        self._wait_on_orca(lambda: names_application(self._read(start), name),
                            "Orca to see the app")
         self.window = _wait(self.windows, "the window")[0]
         self._settle()
@@ -253,7 +281,10 @@ class OrcaSession:
         start = self._size()
         self._xdotool("windowfocus", "--sync", self._root_window())
         self._xdotool("windowactivate", "--sync", self.window)
-        self._wait_on_orca(lambda: self.phrases(self._read(start)), "Orca to read the window")
+        # Orca 43 reads the window again as it comes back; Orca 48 reads nothing if the focus it
+        # comes back to is where Orca's own focus already was, and says so in its log.
+        self._wait_on_orca(lambda: self.phrases(self._read(start))
+                           or FOCUS_KEPT in self._read(start), "Orca to read the window")
         self._settle()
 
     def windows(self):

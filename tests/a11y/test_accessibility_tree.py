@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 from velmora_session import AppTestCase, SECTIONS, SECTION_TEXTS, eventually, has_state, \
-    readable_texts, selected_rows, sidebar_rows, walk, xdotool
+    readable_texts, selected_rows, sidebar_rows, walk, xdotool, WINDOW_COORDINATES_RIGHT
 
 GTK_SCROLL_BAR_PARTS = {
     (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),

@@ -3,7 +3,7 @@ the search's results and the Keyboard Shortcuts window."""
 
 import unittest
 
-from orca_session import OrcaSession
+from orca_session import OrcaSession, button
 
 
 class OrcaTest(unittest.TestCase):
@@ -20,17 +20,17 @@ class OrcaTest(unittest.TestCase):
         return self.orca.speak_after(*keys, **options)
 
     def test_the_sidebar_says_each_section_and_which_one_is_current(self):
-        self.assertEqual(self.say("Tab"), ["Applications push button."])
-        self.assertEqual(self.say("shift+Tab"), ["Command push button.", "Current section."])
+        self.assertEqual(self.say("Tab"), [button("Applications")])
+        self.assertEqual(self.say("shift+Tab"), [button("Command"), "Current section."])
         self.say("Tab")
         # Choosing a row says that it is the current section now, and where-am-I says no more.
         self.assertEqual(self.say("Return"), ["Current section"])
         spoken = self.say("KP_Enter")
-        self.assertEqual(spoken[0], "Applications push button.")
+        self.assertEqual(spoken[0], button("Applications"))
         self.assertEqual(spoken[-1], "Current section.")
         # Command is no longer the current one; coming back, the chosen row is.
-        self.assertEqual(self.say("shift+Tab"), ["Command push button."])
-        self.assertEqual(self.say("Tab"), ["Applications push button.", "Current section."])
+        self.assertEqual(self.say("shift+Tab"), [button("Command")])
+        self.assertEqual(self.say("Tab"), [button("Applications"), "Current section."])
         self.assertIn("Current section.", self.say("KP_Enter"))
 
     def test_home_and_end_go_to_the_first_and_last_section(self):
@@ -41,7 +41,7 @@ class OrcaTest(unittest.TestCase):
         # Each row the first time it is focused, and a row already met.
         for key, row in [("ctrl+5", "Releases"), ("ctrl+3", "Revenue"), ("ctrl+5", "Releases")]:
             with self.subTest(key):
-                self.assertEqual(self.say(key), [f"{row} push button.", "Current section."])
+                self.assertEqual(self.say(key), [button(row), "Current section."])
 
     def test_each_screen_reads_its_first_block_with_its_texts(self):
         # The section's key, then F6 to the top bar and again to the content: the block's name,
@@ -144,23 +144,23 @@ class OrcaTest(unittest.TestCase):
                                   "Open another window: Ctrl+N panel."])
         # Before the first key, GTK's own search button, named.
         spoken = self.say("shift+Tab")
-        self.assertEqual(spoken, ["Search shortcuts push button."])
+        self.assertEqual(spoken, [button("Search shortcuts")])
         self.say("Tab")
         # The next group says its title as the keyboard enters it.
         self.say("Tab", "Tab")
         self.assertEqual(self.say("Tab"), ["Show the keyboard shortcuts: Ctrl+? panel."])
         self.assertEqual(self.say("Tab"), ["Sections panel.", "Command: Ctrl+1 panel."])
-        self.assertEqual(self.say("Escape"), ["Command push button.", "Current section."])
+        self.assertEqual(self.say("Escape"), [button("Command"), "Current section."])
         # The window's own key closes it as well.
         self.say("ctrl+question")
-        self.assertEqual(self.say("ctrl+w"), ["Command push button.", "Current section."])
+        self.assertEqual(self.say("ctrl+w"), [button("Command"), "Current section."])
 
     def test_a_new_window_is_announced_as_it_opens_and_the_first_as_it_comes_back(self):
         first = self.orca.window
         self.assertEqual(self.say("ctrl+n"), ["Velmora frame."])
         self.assertEqual(len(self.orca.windows()), 2)
         self.assertEqual(self.orca.speak_after_activating(first),
-                         ["Velmora", "Command push button.", "Current section."])
+                         ["Velmora", button("Command"), "Current section."])
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ import locale
 import os
 import unittest
 
-from orca_session import OrcaSession
+from orca_session import OrcaSession, button, orca_version
 
 # The real window on a made-up catalogue and a feed of three events at fixed times
 # (CatalogueWindow.cpp); built with the benchmarks only.
@@ -29,6 +29,12 @@ def locale_installed(name):
         return False
     finally:
         locale.setlocale(locale.LC_ALL, saved)
+
+
+def where_am_i_roles():
+    """What where-am-I says of a grid's tile before the tile: the grid's and the cell's roles
+    in Orca 43, nothing in Orca 48."""
+    return ["table.", "table cell."] if orca_version() < 48 else []
 
 
 class ListTest(unittest.TestCase):
@@ -97,7 +103,7 @@ class SeedCatalogueTest(ListTest):
         # Where-am-I: the grid, then the tile as the keyboard found it.
         self.say("Right")
         self.assertEqual(self.say("KP_Enter"), [
-            "table.", "table cell.",
+            *where_am_i_roles(),
             *heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")])
 
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
@@ -115,7 +121,7 @@ class SeedCatalogueTest(ListTest):
         self.assertMoves([(["Home"], first)])
         # The row's button is the next stop, named after its product, and back again.
         self.assertMoves([
-            (["Tab"], ["Open Release for Velmora push button."]),
+            (["Tab"], [button("Open Release for Velmora")]),
             (["shift+Tab"], first),
         ])
 
@@ -162,7 +168,7 @@ class CatalogueWindowTest(ListTest):
                                                "Unverified, Local, 99,999 of 100,000")),
             (["Right"], last),
         ])
-        self.assertEqual(self.say("KP_Enter"), ["table.", "table cell.", *last])
+        self.assertEqual(self.say("KP_Enter"), [*where_am_i_roles(), *last])
 
     def test_the_last_release_says_its_place_among_all_products_once(self):
         self.go("ctrl+5", "F6", "F6")

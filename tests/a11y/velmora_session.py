@@ -13,6 +13,10 @@ import pyatspi
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 EXECUTABLE = os.environ["VELMORA_EXECUTABLE"]
+# GTK 4.18's accessibility bridge reports each object's place relative to one of its containers
+# rather than to the window (GTK 4.18.6 on Debian 13): its window coordinates are right only before.
+GTK_VERSION = tuple(int(part) for part in os.environ["VELMORA_GTK_VERSION"].split("."))
+WINDOW_COORDINATES_RIGHT = GTK_VERSION < (4, 18)
 # Generous, for the sanitized build.
 TIMEOUT = 30
 

@@ -68,6 +68,14 @@ function(check_installed prefix exec_line)
   run(${APPSTREAMCLI} validate --pedantic --no-net ${metainfo})
   string(REGEX MATCHALL "\n[EWIP]: [^\n]*" issues "\n${output}")
   list(FILTER issues EXCLUDE REGEX "cid-contains-uppercase-letter")
+  # The developer's <developer> element came with AppStream 1.0 (Debian 13), in place of
+  # <developer_name>; AppStream 0.16 (Debian 12) notes it as a tag it does not know, and nothing
+  # else.
+  run(${APPSTREAMCLI} --version)
+  string(REGEX MATCH "[0-9]+" appstream_major "${output}")
+  if(appstream_major LESS 1)
+    list(FILTER issues EXCLUDE REGEX "unknown-tag developer$")
+  endif()
   if(issues)
     message(FATAL_ERROR "appstreamcli found: ${issues}")
   endif()

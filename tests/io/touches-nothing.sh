@@ -32,7 +32,8 @@ mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 # Writes the platform itself makes on Velmora's behalf, each with why; Velmora writes nothing.
 #   Mesa, the GL driver beneath GTK's default renderer, keeps compiled shaders in the user's
 #   cache folder, as every GL program on the desktop does.
-allowedWrites="$XDG_CACHE_HOME/mesa_shader_cache"
+#   Mesa 25 (Debian 13) keeps them in one database file beside that folder.
+allowedWrites="$XDG_CACHE_HOME/mesa_shader_cache $XDG_CACHE_HOME/mesa_shader_cache_db"
 #   The GPU's render nodes, which Mesa opens read-write to draw where a GPU is present.
 allowedWrites="$allowedWrites /dev/dri"
 #   fontconfig, which finds the fonts beneath GTK, brings its cache of a font folder up to date
@@ -40,6 +41,9 @@ allowedWrites="$allowedWrites /dev/dri"
 #   fonts): in the system's cache where it may write, in the user's otherwise, looking in its
 #   old per-user folder too.
 allowedWrites="$allowedWrites /var/cache/fontconfig $XDG_CACHE_HOME/fontconfig $HOME/.fontconfig"
+#   The kernel's memory-buffer device, which GTK 4.18 opens read-write to hand frames over as
+#   dma-bufs where it may.
+allowedWrites="$allowedWrites /dev/udmabuf"
 
 trace="$scratch/trace"
 strace -f -qq -e trace=%file,socket,connect,bind -o "$trace.first" "$app" &

@@ -29,6 +29,10 @@ TEST(ProductApp, CopyIsEqualAndHashesAlike) {
   EXPECT_EQ(std::hash<ProductApp>{}(copy), std::hash<ProductApp>{}(a));
 }
 
+// The sample's platforms in the other order. Named here rather than braced inside the change:
+// clang-format 14 and 19 lay out a braced list in a one-line lambda differently.
+const SharedTextList reordered{"Linux", "macOS"};
+
 TEST(ProductApp, ChangingAnyFieldInACopyBreaksEquality) {
   using Change = void (*)(ProductApp&);
   const Change changes[] = {
@@ -36,9 +40,7 @@ TEST(ProductApp, ChangingAnyFieldInACopyBreaksEquality) {
       [](ProductApp& p) { p.category = "Other"; },
       [](ProductApp& p) { p.version = "0.1.1"; },
       [](ProductApp& p) { p.status = "active"; },
-      [](ProductApp& p) {
-        p.platforms = {"Linux", "macOS"};
-      },
+      [](ProductApp& p) { p.platforms = reordered; },
       [](ProductApp& p) { p.platforms.push_back("iOS"); },
       [](ProductApp& p) { p.revenueStatus = "N/A"; },
       [](ProductApp& p) { p.securityStatus = "Remote"; },

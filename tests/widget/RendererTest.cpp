@@ -18,6 +18,8 @@ TEST_F(RendererTest, TheWindowIsDrawnByTheRendererTheRunNames) {
   static constexpr std::pair<std::string_view, std::string_view> renderers[] = {
       {"cairo", "GskCairoRenderer"},
       {"gl", "GskGLRenderer"},
+      // GTK 4.18's name for its one GL renderer, the same type.
+      {"ngl", "GskGLRenderer"},
   };
   std::string_view expected;
   for (const auto& [name, type] : renderers) {

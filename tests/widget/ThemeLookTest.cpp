@@ -28,8 +28,9 @@ constexpr ThemeCase themes[] = {
     {"", false},  // GTK's default, in the dark variant the app asks for
     {"Adwaita:light", true},
     {"HighContrast", true},
-    // GTK 4.8 has no theme of this name, and falls back to its light default.
-    {"HighContrastInverse", true},
+    // GTK 4.8 has no theme of this name, and falls back to its light default; GTK 4.18 ships it,
+    // dark.
+    {"HighContrastInverse", !GTK_CHECK_VERSION(4, 18, 0)},
 };
 
 // A point this far inside a fill is clear of its border, its rounded corners and its text.
