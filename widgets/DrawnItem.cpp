@@ -10,18 +10,6 @@ constexpr GtkAccessibleRole roleOf(DrawnItem::Role role) {
                                            : GTK_ACCESSIBLE_ROLE_LIST_ITEM;
 }
 
-// GTK 4.8 keeps a widget's accessible changes back until a screen reader first meets the widget,
-// and a widget first met as it takes the keyboard sends them right after its focus, so the reader
-// reads the focused item's description once for the focus and again as a change. A change of
-// whether a widget can take the keyboard makes GTK meet it at once and send what it held back,
-// while the widget is not the focus and no reader reads it out. Only a widget that takes the
-// keyboard is met so: each one met sends its every later change over the bus.
-void meetScreenReaders(Gtk::Widget& widget) {
-  if (!widget.get_focusable()) return;
-  widget.set_focusable(false);
-  widget.set_focusable(true);
-}
-
 }  // namespace
 
 Glib::ustring placeText(std::size_t position, std::size_t count) {
@@ -44,10 +32,17 @@ void DrawnItem::drawTexts(Gtk::Snapshot& snapshot) const {
 void DrawnItem::root_vfunc() {
   Gtk::Widget::root_vfunc();
   // The item, or a child that takes the keyboard in its place.
-  meetScreenReaders(*this);
-  for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
-    meetScreenReaders(*child);
-  }
+  meeting_.joined(*this, [this] {
+    meetScreenReaders(*this);
+    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
+      meetScreenReaders(*child);
+    }
+  });
+}
+
+void DrawnItem::unroot_vfunc() {
+  meeting_.left();
+  Gtk::Widget::unroot_vfunc();
 }
 
 void DrawnItem::place(std::size_t position, std::size_t count) {

@@ -8,6 +8,7 @@
 
 #include "widgets/AccessibleRole.h"
 #include "widgets/DrawnText.h"
+#include "widgets/ScreenReaderMeeting.h"
 
 namespace velmora {
 
@@ -42,6 +43,7 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   virtual void described(const Glib::ustring& /*name*/, const Glib::ustring& /*description*/) {}
 
   void root_vfunc() override;
+  void unroot_vfunc() override;
 
  private:
   void updateDescription(bool renamed);
@@ -53,6 +55,7 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   bool placed_ = false;
   Glib::ustring description_;
   sigc::signal<void()> renamed_;
+  ScreenReaderMeeting meeting_;
 };
 
 // How screen readers hear an item's place: "3 of 20" for `position` 2 of `count` 20.
