@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/compat/EarlyAccessible.h"
+
 namespace velmora {
 namespace {
 
@@ -54,12 +56,12 @@ void Block::alsoRead(std::vector<Gtk::Label*> texts) {
 
 void Block::root_vfunc() {
   ItemBox::root_vfunc();
-  // GTK 4.8 holds a widget's accessible changes back until a screen reader first meets it, and
-  // sends them right after the widget's first focus, where the reader would read the description
-  // twice. A change of whether it can take the keyboard makes GTK meet it now.
-  if (!get_focusable()) return;
-  set_focusable(false);
-  set_focusable(true);
+  meeting_.joined(*this, [this] { compat::meetScreenReaders(*this); });
+}
+
+void Block::unroot_vfunc() {
+  meeting_.left();
+  ItemBox::unroot_vfunc();
 }
 
 void Block::describeByTexts() {

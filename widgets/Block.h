@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "widgets/ItemBox.h"
+#include "widgets/compat/ScreenReaderMeeting.h"
 
 namespace velmora {
 
@@ -24,7 +25,9 @@ class Block : public ItemBox {
   void alsoRead(std::vector<Gtk::Label*> texts);
 
  protected:
+  // Screen readers meet it as it joins a window, so that they read its description once.
   void root_vfunc() override;
+  void unroot_vfunc() override;
 
  private:
   // Describes the block by its texts as they read now; returns the labels read.
@@ -34,6 +37,7 @@ class Block : public ItemBox {
   std::vector<Gtk::Label*> alsoRead_;
   Glib::ustring description_;
   std::vector<sigc::connection> followed_;
+  compat::ScreenReaderMeeting meeting_;
 };
 
 }  // namespace velmora

@@ -34,10 +34,17 @@ void DrawnItem::drawTexts(Gtk::Snapshot& snapshot) const {
 void DrawnItem::root_vfunc() {
   Gtk::Widget::root_vfunc();
   // The item, or a child that takes the keyboard in its place.
-  compat::meetScreenReaders(*this);
-  for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
-    compat::meetScreenReaders(*child);
-  }
+  meeting_.joined(*this, [this] {
+    compat::meetScreenReaders(*this);
+    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
+      compat::meetScreenReaders(*child);
+    }
+  });
+}
+
+void DrawnItem::unroot_vfunc() {
+  meeting_.left();
+  Gtk::Widget::unroot_vfunc();
 }
 
 void DrawnItem::place(std::size_t position, std::size_t count, bool itemFollows) {

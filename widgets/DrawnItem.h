@@ -8,6 +8,7 @@
 
 #include "widgets/AccessibleRole.h"
 #include "widgets/DrawnText.h"
+#include "widgets/compat/ScreenReaderMeeting.h"
 
 namespace velmora {
 
@@ -43,6 +44,7 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   virtual void described(const Glib::ustring& /*name*/, const Glib::ustring& /*description*/) {}
 
   void root_vfunc() override;
+  void unroot_vfunc() override;
 
  private:
   void updateDescription(bool renamed);
@@ -54,6 +56,7 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   bool placed_ = false;
   Glib::ustring description_;
   sigc::signal<void()> renamed_;
+  compat::ScreenReaderMeeting meeting_;
 };
 
 // How screen readers hear an item's place: "3 of 20" for `position` 2 of `count` 20.
