@@ -156,23 +156,38 @@ class KeyboardSessionTest(unittest.TestCase):
         return self.current
 
     def is_shortcuts(self, window):
-        return xdotool("getwindowname", window).strip() != "Velmora"
+        try:
+            name = xdotool("getwindowname", window).strip()
+        except subprocess.CalledProcessError:
+            # Gone since it was listed.
+            return False
+        return name != "Velmora"
 
     def await_closing(self, window, windows, shortcuts):
         """Waits for a window that a key closes to be gone, so the next action does not reach
         for it; the Keyboard Shortcuts window may not close on every key that closes others."""
         if shortcuts:
             deadline = time.monotonic() + SHORT_WAIT
-            while window in self.app.x_windows() and time.monotonic() < deadline:
+            while window in self.x_windows() and time.monotonic() < deadline:
                 time.sleep(0.02)
         else:
-            eventually(lambda: len(self.app.x_windows()) < len(windows), "the window to close")
+            eventually(lambda: len(self.x_windows()) < len(windows), "the window to close")
 
     def shortcuts_shown(self):
         return any(f.name != "Velmora" for f in self.app.frames())
 
+    def x_windows(self):
+        """The app's X windows, oldest first, waited for while it shows none: xdotool finds none
+        for a moment while a window goes and the next comes forward."""
+        def found():
+            try:
+                return self.app.x_windows()
+            except subprocess.CalledProcessError:
+                return []
+        return eventually(found, "a window of the app")
+
     def act(self, action):
-        windows = self.app.x_windows()
+        windows = self.x_windows()
         window = self.active_window(windows)
         if action.startswith("type:"):
             xdotool("windowfocus", "--sync", window)
@@ -198,11 +213,11 @@ class KeyboardSessionTest(unittest.TestCase):
             xdotool("windowfocus", "--sync", self.current)
         elif action == "ctrl+n":
             # New Window is the main windows' command.
-            if len(windows) >= MOST_WINDOWS or xdotool("getwindowname", window).strip() != "Velmora":
+            if len(windows) >= MOST_WINDOWS or self.is_shortcuts(window):
                 return
             self.app.press(action, window)
-            eventually(lambda: len(self.app.x_windows()) > len(windows), "a new window")
-            self.current = self.app.x_windows()[-1]
+            eventually(lambda: len(self.x_windows()) > len(windows), "a new window")
+            self.current = self.x_windows()[-1]
         elif action == "ctrl+w":
             # The last window closing ends the app: that is the end of a session, not a step. The
             # Keyboard Shortcuts window goes with the window it belongs to.
@@ -218,7 +233,7 @@ class KeyboardSessionTest(unittest.TestCase):
             self.app.press(action, window)
             if action == "ctrl+question":
                 # The shortcuts window, if it is new, comes forward with the keyboard.
-                opened = [w for w in eventually(self.app.x_windows, "the windows") if w not in windows]
+                opened = [w for w in self.x_windows() if w not in windows]
                 if opened:
                     self.current = opened[-1]
 

@@ -96,9 +96,9 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.say("Tab"), ["Search applications text."])
         # From inside the screen, the section is a step back from the search field.
         self.say("Tab", "Tab", "Tab", "Tab")
-        self.assertEqual(self.say("shift+F6", "shift+Tab"),
-                         ["Search applications text.", "Security panel.",
-                          "Velmora / Security, LOCAL."])
+        # Two steps: Orca may pass over a focus the next key moves on from at once.
+        self.assertEqual(self.say("shift+F6"), ["Search applications text."])
+        self.assertEqual(self.say("shift+Tab"), ["Security panel.", "Velmora / Security, LOCAL."])
         # The Security card's title and subtitle, before its events.
         self.say("F6", "Tab", "Tab")
         self.assertEqual(self.say("Tab"), ["Security events panel.",
