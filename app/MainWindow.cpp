@@ -43,7 +43,7 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   noTitleBar.set_visible(false);
   set_titlebar(noTitleBar);
   set_child(root_);
-  root_.focusEachRowOnce();
+  root_.sidebar().focusEachRowOnce();
   installCommands();
 }
 
@@ -73,7 +73,7 @@ void MainWindow::installCommands() {
         const auto id = Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(parameter);
         if (auto section = Section::fromStableId(id.get().raw())) root_.openFromKeyboard(*section);
       });
-  add_action("search", [this] { root_.searchField().grab_focus(); });
+  add_action("search", [this] { root_.topBar().searchField().grab_focus(); });
   add_action("next-region", [this] { root_.moveToRegion(1); });
   add_action("previous-region", [this] { root_.moveToRegion(-1); });
   add_action("show-shortcuts", [this] { showShortcuts(); });

@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   replace(second.securityStatus, options.longSecurity);
   if (replaced) store.apps = std::move(apps);
   const auto window = velmora::support::openWindow(store, options.width, options.height);
-  window->rootView().searchField().set_text(options.search);
+  window->rootView().topBar().searchField().set_text(options.search);
   if (options.firstFrame) {
     velmora::support::settle();
     velmora::support::FrameWatch frames(*window);
@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
   if (options.dump) dump(*window, *window, 0);
   Gtk::Widget* drawn = window.get();
   if (options.shortcuts) drawn = shortcutsWindow(*window);
-  if (options.contextMenu) drawn = contextMenu(window->rootView().searchField());
+  if (options.contextMenu) drawn = contextMenu(window->rootView().topBar().searchField());
   if (!drawn) {
     std::fprintf(stderr, "velmora-snapshot: the window opened nothing to render\n");
     return 1;
