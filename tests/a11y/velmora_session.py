@@ -3,18 +3,17 @@ do, over AT-SPI, while a person works its keyboard and pointer through the X ser
 
 import os
 import subprocess
-import time
 import unittest
 import warnings
 
 import pyatspi
 
+from polling import TIMEOUT, eventually
+
 # pyatspi 2.46 calls libatspi's deprecated component getter itself.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 EXECUTABLE = os.environ["VELMORA_EXECUTABLE"]
-# Generous, for the sanitized build.
-TIMEOUT = 30
 
 SECTIONS = ["Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"]
 
@@ -30,18 +29,6 @@ SECTION_TEXTS = {
                  "Cloud sync: Off\nBrowser shell/WebView: None\n"
                  "Real telemetry: connect trusted sources only"],
 }
-
-
-def eventually(check, what):
-    """Polls `check` until it gives a true value, and returns that value."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 def walk(accessible):
