@@ -67,9 +67,13 @@ class RunningApp:
         return [f for f in app if f is not None and has_state(f, pyatspi.STATE_VISIBLE)]
 
     def x_windows(self):
-        """The app's X windows, oldest first."""
-        ids = xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split()
-        return sorted(ids, key=int)
+        """The app's X windows, oldest first. xdotool's search fails when nothing matches, as
+        while a window that a key closes goes and another has yet to show: then there are none."""
+        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                 str(self.process.pid)], capture_output=True, text=True)
+        if search.returncode not in (0, 1):
+            search.check_returncode()
+        return sorted(search.stdout.split(), key=int)
 
     def press(self, keys, window):
         """Gives `window` the keyboard, as a click on it would, and presses `keys` ("ctrl+n")."""
