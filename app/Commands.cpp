@@ -29,9 +29,9 @@ std::vector<Command> makeCommands() {
   // Ctrl+1 to Ctrl+7 open the sections in sidebar order.
   int number = 1;
   for (Section section : Section::allCases()) {
-    const std::string title(section.rawValue());
-    table.push_back({"win.show-section::" + title, "<Control>" + std::to_string(number++),
-                     views::ustring(section.rawValue()), Group::sections});
+    table.push_back({"win.show-section::" + std::string(section.stableId()),
+                     "<Control>" + std::to_string(number++), views::ustring(section.rawValue()),
+                     Group::sections});
   }
   return table;
 }

@@ -13,7 +13,7 @@ namespace velmora {
 struct Command {
   enum class Group { window, sections, moving, lists };
 
-  // A detailed action name such as "win.show-section::Revenue"; empty for a widget's own key.
+  // A detailed action name such as "win.show-section::revenue"; empty for a widget's own key.
   std::string action;
   // One or more GTK accelerators, separated by spaces: "<Control>3", "Page_Up Page_Down".
   std::string accelerators;

@@ -44,7 +44,7 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   noTitleBar.set_visible(false);
   set_titlebar(noTitleBar);
   set_child(root_);
-  root_.focusEachRowOnce();
+  root_.sidebar().focusEachRowOnce();
   installCommands();
 }
 
@@ -83,11 +83,10 @@ void MainWindow::showShortcuts() {
 void MainWindow::installCommands() {
   add_action_with_parameter(
       "show-section", Glib::VARIANT_TYPE_STRING, [this](const Glib::VariantBase& parameter) {
-        const auto name = Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(parameter);
-        if (auto section = Section::fromRawValue(name.get().raw()))
-          root_.openFromKeyboard(*section);
+        const auto id = Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(parameter);
+        if (auto section = Section::fromStableId(id.get().raw())) root_.openFromKeyboard(*section);
       });
-  add_action("search", [this] { root_.searchField().grab_focus(); });
+  add_action("search", [this] { root_.topBar().searchField().grab_focus(); });
   add_action("next-region", [this] { root_.moveToRegion(1); });
   add_action("previous-region", [this] { root_.moveToRegion(-1); });
   add_action("show-shortcuts", [this] { showShortcuts(); });

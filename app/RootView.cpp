@@ -1,14 +1,16 @@
 #include "app/RootView.h"
 
+#include <glib/gi18n.h>
 #include <gtkmm/gestureclick.h>
-#include <gtkmm/scrollbar.h>
-#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
 #include <gtkmm/window.h>
 
+#include <array>
 #include <utility>
 
+#include "screens/SearchResult.h"
 #include "theme/Theme.h"
+#include "widgets/LazyList.h"
 #include "widgets/Views.h"
 
 namespace velmora {
@@ -26,16 +28,36 @@ RootView::RootView(VelmoraStore& store) : Gtk::Box(Gtk::Orientation::HORIZONTAL,
   add_css_class("vm-root");
   set_size_request(theme::window.minimumWidth, theme::window.minimumHeight);
 
+  topBar_ = Gtk::make_managed<TopBar>([this] { return applicationsShown(); });
   auto& mainColumn =
-      views::vstack(0, {&topBar(), &divider(Gtk::Orientation::HORIZONTAL), &content()});
+      views::column(0, {topBar_, &divider(Gtk::Orientation::HORIZONTAL), &content()});
   mainColumn.set_hexpand(true);
-  append(sidebar());
+  // After the screen host, which hands the search to the grid: the row then says what it shows.
+  topBar_->search().changed().connect([this](const Glib::ustring&) { searchChanged(); });
+  sidebar_ = Gtk::make_managed<Sidebar>([this] { return roomBesideTopBar(); });
+  sidebar_->sectionChosen().connect(sigc::mem_fun(*this, &RootView::select));
+  append(*sidebar_);
   append(divider(Gtk::Orientation::VERTICAL));
   append(mainColumn);
 
-  showSelection();
+  sidebar_->mark(selected_, currentDescription());
+  topBar_->show(selected_);
   host_->show(selected_);
   hideFocusRingsOnClick();
+}
+
+Gtk::Widget& RootView::content() {
+  content_ = &views::column(0);
+  content_->set_hexpand(true);
+  content_->set_vexpand(true);
+  // The top bar's title names the screens' lists.
+  host_.emplace(store_, topBar_->search(), topBar_->title(), *content_);
+  return *content_;
+}
+
+int RootView::roomBesideTopBar() const {
+  return theme::window.minimumWidth - theme::dividerThickness - topBar_->leastWidthForAnySection() -
+         2 * theme::sidebar.padding;
 }
 
 void RootView::hideFocusRingsOnClick() {
@@ -54,20 +76,29 @@ void RootView::showFocusRings() {
   if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) window->set_focus_visible(true);
 }
 
+void RootView::select(Section section) {
+  if (section == selected_) return;
+  selected_ = section;
+  // The screen first, so the row can say what it shows.
+  host_->show(section);
+  sidebar_->mark(section, currentDescription());
+  topBar_->show(section);
+}
+
 void RootView::openFromKeyboard(Section section) {
   // Selected before it takes the keyboard, so a screen reader says the row's name and that it is
   // the current section once, as it reads the row.
   select(section);
-  sidebarRow(section).grab_focus();
+  sidebar_->row(section).grab_focus();
   showFocusRings();
 }
 
 bool RootView::focusRegion(std::size_t region) {
   switch (region) {
     case 0:
-      return sidebarRow(selected_).grab_focus();
+      return sidebar_->row(selected_).grab_focus();
     case 1:
-      return searchField_->grab_focus();
+      return topBar_->searchField().grab_focus();
     default:
       return content_->child_focus(Gtk::DirectionType::TAB_FORWARD);
   }
@@ -92,32 +123,26 @@ void RootView::moveToRegion(int step) {
   showFocusRings();
 }
 
-void RootView::select(Section section) {
-  if (section == selected_) return;
-  const Section previous = std::exchange(selected_, section);
-  // The screen first, so the row can say what it shows.
-  host_->show(section);
-  showSelection(previous);
-}
-
-Gtk::Widget& RootView::content() {
-  content_ = &views::vstack(0);
-  content_->set_hexpand(true);
-  content_->set_vexpand(true);
-  // The top bar is built first: its title names the screens' lists.
-  host_.emplace(store_, search_, *title_, *content_);
-  return *content_;
-}
-
 void RootView::searchChanged() {
-  Glib::ustring text = searchField_->get_text();
-  // GTK says the text changed as it empties the field to put a new text in, even a field that was
-  // empty. Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts
-  // equal that a search tells apart.
-  if (text.raw() == search_.get().raw()) return;
-  search_.set(std::move(text));
   // The grid has followed the search: its row tells a screen reader what it shows.
-  if (selected_ == Section::apps) describeRow(Section::apps, currentDescription());
+  if (selected_ == Section::apps) sidebar_->describe(Section::apps, currentDescription());
+}
+
+Glib::ustring RootView::currentDescription() {
+  const Glib::ustring current = _("Current section");
+  const std::optional<std::size_t> shown = applicationsShown();
+  if (!shown || search().empty()) return current;
+  // Coming to the grid narrowed by a search typed elsewhere says what the search leaves.
+  // Translators: a sidebar row's state as a screen reader reads it; %1 says how many
+  // applications match the search text.
+  return Glib::ustring::compose(_("Current section, %1"), searchResult(*shown, true));
+}
+
+std::optional<std::size_t> RootView::applicationsShown() {
+  // Only the Applications screen shows what the search finds.
+  if (selected_ != Section::apps) return std::nullopt;
+  if (LazyList* grid = host_->current().list()) return grid->count();
+  return std::nullopt;
 }
 
 }  // namespace velmora

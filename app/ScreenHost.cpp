@@ -22,7 +22,7 @@ Screen& buildScreen(Section section, VelmoraStore& store, const Observable<Glib:
     case Section::command:
       return *Gtk::make_managed<CommandDashboard>(store);
     case Section::apps:
-      return *Gtk::make_managed<ApplicationsView>(store, search, title);
+      return *Gtk::make_managed<ApplicationsView>(store, search.get(), title);
     case Section::revenue:
       return *Gtk::make_managed<RevenueView>();
     case Section::security:
@@ -46,10 +46,12 @@ ScreenHost::ScreenHost(VelmoraStore& store, const Observable<Glib::ustring>& sea
       title_(title),
       area_(area),
       announcement_(
-          store.objectWillChange.connect(sigc::mem_fun(*this, &ScreenHost::storeWillChange))) {}
+          store.objectWillChange.connect(sigc::mem_fun(*this, &ScreenHost::storeWillChange))),
+      searching_(search.changed().connect(sigc::mem_fun(*this, &ScreenHost::searchChanged))) {}
 
 ScreenHost::~ScreenHost() {
   announcement_.disconnect();
+  searching_.disconnect();
   pending_.disconnect();
 }
 
@@ -88,6 +90,12 @@ void ScreenHost::storeWillChange() {
     letGoOfHiddenScreens();
     return false;
   });
+}
+
+void ScreenHost::searchChanged(const Glib::ustring& search) {
+  if (auto* applications = dynamic_cast<ApplicationsView*>(kept_[Section::apps].screen)) {
+    applications->setSearch(search);
+  }
 }
 
 void ScreenHost::letGoOfHiddenScreens() {

@@ -16,8 +16,8 @@ namespace velmora {
 // The content area of one window. It builds a section's screen on its first visit and keeps it,
 // hidden while another section is shown, and shows it again as new: scrolled to the top, with no
 // focus inside it and the store as it is now. Building a screen's labels is most of what a
-// section change would otherwise cost. The Applications screen follows the window's `search`
-// itself, and a screen's list is named by the window's `title`.
+// section change would otherwise cost. It hands the window's `search` to the Applications screen
+// as it changes, and a screen's list is named by the window's `title`.
 //
 // A store change only marks the kept screens stale; the screen in view reads the store in the
 // next idle pass, and a hidden one when it is next shown, before its first frame.
@@ -43,6 +43,7 @@ class ScreenHost {
   };
 
   void storeWillChange();
+  void searchChanged(const Glib::ustring& search);
   void letGoOfHiddenScreens();
   void refresh(Kept& kept);
 
@@ -54,6 +55,7 @@ class ScreenHost {
   std::size_t current_ = 0;
   std::uint64_t changes_ = 0;
   sigc::connection announcement_;
+  sigc::connection searching_;
   sigc::connection pending_;
 };
 

@@ -4,18 +4,19 @@ namespace velmora {
 namespace {
 
 struct Entry {
+  std::string_view stableId;
   std::string_view rawValue;
   std::string_view icon;
 };
 
-constexpr std::array<Entry, 7> table = {{
-    {"Command", "square.grid.2x2.fill"},
-    {"Applications", "shippingbox.fill"},
-    {"Revenue", "chart.line.uptrend.xyaxis"},
-    {"Security", "shield.fill"},
-    {"Releases", "arrow.triangle.2.circlepath"},
-    {"Systems", "desktopcomputer"},
-    {"Settings", "gearshape.fill"},
+constexpr std::array<Entry, Section::caseCount> table = {{
+    {"command", "Command", "square.grid.2x2.fill"},
+    {"apps", "Applications", "shippingbox.fill"},
+    {"revenue", "Revenue", "chart.line.uptrend.xyaxis"},
+    {"security", "Security", "shield.fill"},
+    {"releases", "Releases", "arrow.triangle.2.circlepath"},
+    {"systems", "Systems", "desktopcomputer"},
+    {"settings", "Settings", "gearshape.fill"},
 }};
 
 }  // namespace
@@ -23,6 +24,13 @@ constexpr std::array<Entry, 7> table = {{
 std::optional<Section> Section::fromRawValue(std::string_view rawValue) {
   for (Section section : allCases()) {
     if (section.rawValue() == rawValue) return section;
+  }
+  return std::nullopt;
+}
+
+std::optional<Section> Section::fromStableId(std::string_view id) {
+  for (Section section : allCases()) {
+    if (section.stableId() == id) return section;
   }
   return std::nullopt;
 }
@@ -35,6 +43,10 @@ const std::array<Section, Section::caseCount>& Section::allCases() {
 
 std::string_view Section::rawValue() const {
   return table[value_].rawValue;
+}
+
+std::string_view Section::stableId() const {
+  return table[value_].stableId;
 }
 
 std::string_view Section::icon() const {

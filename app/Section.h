@@ -9,7 +9,8 @@
 namespace velmora {
 
 // The seven places of the main window, in sidebar order. The raw value is the display title and
-// the list key; `icon` names the section's symbol.
+// the list key; the stable id, which no translation changes, names the section in actions and on
+// the command line; `icon` names the section's symbol.
 class Section {
  public:
   enum Case { command, apps, revenue, security, releases, systems, settings };
@@ -19,10 +20,13 @@ class Section {
 
   // The section whose raw value is exactly `rawValue`: case-sensitive, untrimmed, whole text.
   static std::optional<Section> fromRawValue(std::string_view rawValue);
+  // The section whose stable id is exactly `id`, such as "apps".
+  static std::optional<Section> fromStableId(std::string_view id);
   static const std::array<Section, caseCount>& allCases();
 
   std::string_view rawValue() const;
   std::string_view id() const { return rawValue(); }
+  std::string_view stableId() const;
   std::string_view icon() const;
 
   constexpr Case value() const { return value_; }

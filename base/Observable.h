@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-// A value its owner changes and others follow. `changed` is sent once the new value is in
-// place, so a follower reads it then. The value stays where it is as it changes: a follower may
-// keep a reference to it. Unlike a published field, it keeps no snapshot of an earlier value.
+// A value its owner changes and others follow. `changed` sends the new value once it is in
+// place; a follower keeps what it needs of it. Unlike a published field, it announces nothing
+// before the change and keeps no snapshot of an earlier value.
 template <class T>
 class Observable {
  public:
@@ -21,15 +21,15 @@ class Observable {
 
   void set(T value) {
     value_ = std::move(value);
-    changed_.emit();
+    changed_.emit(value_);
   }
 
   // Following the value does not change it.
-  sigc::signal<void()>& changed() const { return changed_; }
+  sigc::signal<void(const T&)>& changed() const { return changed_; }
 
  private:
   T value_;
-  mutable sigc::signal<void()> changed_;
+  mutable sigc::signal<void(const T&)> changed_;
 };
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 
+#include "base/Utf8Walk.h"
+
 namespace velmora {
 namespace {
 
@@ -67,37 +69,19 @@ icu::StringPiece piece(std::string_view text) {
   return {text.data(), static_cast<int32_t>(text.size())};
 }
 
-bool isWellFormed(const std::uint8_t* bytes, int32_t length) {
-  int32_t at = 0;
-  while (at < length) {
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0) return false;
-  }
-  return true;
-}
-
 // The text with each ill-formed sequence replaced by U+FFFD, as ICU's converters do. ICU counts
 // in 32 bits, so anything past 2 GiB is dropped.
 std::string_view wellFormed(std::string_view text, std::string& storage) {
   text = text.substr(0, static_cast<std::size_t>(std::numeric_limits<int32_t>::max()));
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  if (isWellFormed(bytes, length)) return text;
+  bool illFormed = false;
+  walkUtf8(
+      text, [](std::string_view) {}, [&](std::string_view) { illFormed = true; });
+  if (!illFormed) return text;
   storage.clear();
   storage.reserve(text.size());
-  int32_t at = 0;
-  while (at < length) {
-    const int32_t start = at;
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0) {
-      storage += kReplacement;
-    } else {
-      storage.append(
-          text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
-    }
-  }
+  walkUtf8(
+      text, [&](std::string_view character) { storage += character; },
+      [&](std::string_view) { storage += kReplacement; });
   return storage;
 }
 
@@ -284,24 +268,19 @@ FoldedText TextFolder::foldCodePoints(std::string_view text) {
   // While each character folds to one code point, every code point boundary is a character
   // boundary and the flags can go: a UTF-8 search can only match at code point boundaries.
   bool oneCodePointEach = true;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  int32_t at = 0;
-  while (at < length) {
-    const int32_t start = at;
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0x80 && !(turkic_ && c == 'I')) {
-      folded += asciiFold(static_cast<char>(c));
+  // The text is well-formed: a sequence of one byte is ASCII.
+  const auto fold = [&](std::string_view piece) {
+    if (piece.size() == 1 && !(turkic_ && piece[0] == 'I')) {
+      folded += asciiFold(piece[0]);
     } else {
-      const std::string& character = foldedCharacter(
-          text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+      const std::string& character = foldedCharacter(piece);
       oneCodePointEach = oneCodePointEach && isOneCodePoint(character);
       folded += character;
     }
     boundaries.resize(folded.size(), false);
     boundaries.push_back(true);
-  }
+  };
+  walkUtf8(text, fold, fold);
   if (oneCodePointEach) boundaries.clear();
   result.bytes_ = byteSet(folded);
   return result;

@@ -49,7 +49,7 @@ class Driver {
   // frame that shows the section.
   void changeSection(Section section, const std::string& series) {
     if (root_.selected() == section) return;
-    support::pointTo(root_.sidebarRow(section));
+    support::pointTo(root_.sidebar().row(section));
     support::pressButton();
     support::pause(restMilliseconds);
     const std::int64_t start = g_get_monotonic_time();
@@ -89,7 +89,7 @@ class Driver {
   }
 
   void focusSearch() {
-    support::pointTo(root_.searchField());
+    support::pointTo(root_.topBar().searchField());
     support::pressButton();
     support::releaseButton();
     support::pause(restMilliseconds);
@@ -99,7 +99,7 @@ class Driver {
   // characters, as many as its maximum length allows.
   void paste(const std::string& text, const std::string& series) {
     const std::int64_t start = g_get_monotonic_time();
-    Gtk::Entry& field = root_.searchField();
+    Gtk::Entry& field = root_.topBar().searchField();
     field.set_text(text);
     field.set_position(-1);
     measure(series, start, [&] { return root_.search().raw() == field.get_text().raw(); });

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/TextSearch.h"
+#include "base/Utf8Walk.h"
 #include "model/ProductSearchIndex.h"
 #include "support/ReferenceFilter.h"
 
@@ -66,20 +67,13 @@ void appendCodePoint(std::string& out, char32_t c) {
 // the tricky characters.
 std::string wellFormed(std::string_view raw) {
   std::string out;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(raw.data());
-  const auto length = static_cast<int32_t>(raw.size());
-  int32_t at = 0;
-  while (at < length) {
-    const int32_t start = at;
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0) {
-      at = start + 1;
-      appendCodePoint(out, kTricky[bytes[start] % kTricky.size()]);
-    } else {
-      out.append(raw.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
-    }
-  }
+  velmora::walkUtf8(
+      raw, [&](std::string_view character) { out += character; },
+      [&](std::string_view illFormed) {
+        for (char byte : illFormed) {
+          appendCodePoint(out, kTricky[static_cast<std::uint8_t>(byte) % kTricky.size()]);
+        }
+      });
   return out;
 }
 

@@ -11,15 +11,13 @@
 
 namespace velmora {
 
-ApplicationsView::ApplicationsView(VelmoraStore& store, const Observable<Glib::ustring>& search,
-                                   Gtk::Widget& title)
-    : store_(store), search_(search.get()) {
+ApplicationsView::ApplicationsView(VelmoraStore& store, Glib::ustring search, Gtk::Widget& title)
+    : store_(store), search_(std::move(search)) {
   grid_ = &LazyList::of<ApplicationTile>(
       viewport(), gridLayout(),
       [this](ApplicationTile& tile, std::size_t position) { tile.show(shownProduct(position)); });
   setContent(*grid_);
   labelList(*grid_, title);
-  search.changed().connect(sigc::mem_fun(*this, &ApplicationsView::searchChanged));
   // Large text widens the columns, so a tile's name keeps its words whole beside its status.
   Gtk::Settings::get_default()->property_gtk_xft_dpi().signal_changed().connect(
       sigc::mem_fun(*this, &ApplicationsView::followTextScale));
@@ -39,8 +37,8 @@ const ProductApp& ApplicationsView::shownProduct(std::size_t position) const {
   return (*index_->catalogue())[shown_[position]];
 }
 
-void ApplicationsView::searchChanged() {
-  // Hidden, the grid waits: typing in another section filters nothing.
+void ApplicationsView::setSearch(Glib::ustring search) {
+  search_ = std::move(search);
   if (!get_mapped()) {
     searchMissed_ = true;
     return;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/Observable.h"
 #include "model/IdleFolding.h"
 #include "model/ProductSearchIndex.h"
 #include "model/VelmoraStore.h"
@@ -11,14 +10,17 @@
 
 namespace velmora {
 
-// Every product as a tile in a lazy grid of as many columns as fit, narrowed by the window's
-// search text to the products whose name or category contains it. It follows the search: each
-// change refilters the grid in place, the scroll position staying where it is. The grid is named
-// by `title`, the section's title above it.
+// Every product as a tile in a lazy grid of as many columns as fit, narrowed by a search text to
+// the products whose name or category contains it. Each new search refilters the grid in place,
+// the scroll position staying where it is. The grid is named by `title`, the section's title
+// above it.
 class ApplicationsView : public ScreenScroll {
  public:
-  ApplicationsView(VelmoraStore& store, const Observable<Glib::ustring>& search,
-                   Gtk::Widget& title);
+  ApplicationsView(VelmoraStore& store, Glib::ustring search, Gtk::Widget& title);
+
+  // Narrows the grid to `search`; a hidden grid filters once it is next shown, so typing in
+  // another section filters nothing.
+  void setSearch(Glib::ustring search);
 
   // Reads the catalogue again.
   void reload() override;
@@ -29,15 +31,13 @@ class ApplicationsView : public ScreenScroll {
   static LazyList::Layout gridLayout();
   void followTextScale();
   const ProductApp& shownProduct(std::size_t position) const;
-  void searchChanged();
   void on_map() override;
   void refilter();
   LazyList::KeyOf productKey() const;
   void describeEmptiness();
 
   VelmoraStore& store_;
-  // The window's own text, read where it is.
-  const Glib::ustring& search_;
+  Glib::ustring search_;
   // The search changed while the grid was hidden: it filters again when it is next shown.
   bool searchMissed_ = false;
   std::shared_ptr<ProductSearchIndex> index_;

@@ -41,7 +41,7 @@ Gtk::Box& listCard(const Glib::ustring& title, const Glib::ustring& subtitle, Gt
   head.append(subtitleText(subtitle));
   head.nameAfter(heading);
   head.add_css_class("vm-text-stop");
-  auto& stack = views::vstack(theme::card.spacing, {&head, &list});
+  auto& stack = views::column(theme::card.spacing, {&head, &list});
   makeCard(stack);
   return stack;
 }

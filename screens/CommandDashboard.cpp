@@ -19,7 +19,7 @@ constexpr std::size_t priorityCount = 10;
 }  // namespace
 
 CommandDashboard::CommandDashboard(VelmoraStore& store) : store_(store) {
-  setContent(views::vstack(theme::command.spacing, {&metricRow(), &priorityCard()}));
+  setContent(views::column(theme::command.spacing, {&metricRow(), &priorityCard()}));
   reload();
 }
 
@@ -66,14 +66,14 @@ CommandDashboard::ProductRow CommandDashboard::productRow() {
   auto& category = views::fittingText("", {"vm-secondary"});
   auto& version = views::fittingText("", {"vm-gold"});
   auto& status = views::fittingText("");
-  auto& row = views::hstack(theme::defaultSpacing,
-                            {
-                                &WidthFrame::fixed(name, theme::command.nameColumnWidth),
-                                &category,
-                                &views::spacer(),
-                                &version,
-                                &status,
-                            });
+  auto& row = views::row(theme::defaultSpacing,
+                         {
+                             &WidthFrame::fixed(name, theme::command.nameColumnWidth),
+                             &category,
+                             &views::spacer(),
+                             &version,
+                             &status,
+                         });
   return {&row, &name, &category, &version, &status};
 }
 

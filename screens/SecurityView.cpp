@@ -24,7 +24,7 @@ SecurityView::SecurityView(VelmoraStore& store, Gtk::Widget& title) : store_(sto
   events_ = &LazyList::of<EventRow>(
       viewport(), {theme::card.spacing},
       [this](EventRow& row, std::size_t position) { row.show((*feed_)[position]); });
-  setContent(views::vstack(
+  setContent(views::column(
       theme::security.spacing,
       {&stanceRow(),
        &listCard("Security events", "Only observed evidence should be escalated", *events_)}));

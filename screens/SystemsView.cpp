@@ -14,7 +14,7 @@ Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
   auto& native = views::line(_("Native"), {"vm-caption", "vm-bold", "vm-green"});
   auto& name = views::text(views::ustring(platform), {"vm-headline"});
   auto& names =
-      views::vstack(theme::defaultSpacing,
+      views::column(theme::defaultSpacing,
                     {&name, &views::text(views::ustring(stack), {"vm-caption", "vm-secondary"})});
   // One stop for the keyboard, read as the platform, its stack and its status.
   auto& row = *Gtk::make_managed<Block>(Gtk::Orientation::HORIZONTAL, theme::defaultSpacing);
@@ -32,7 +32,7 @@ Gtk::Widget& systemRow(std::string_view platform, std::string_view stack) {
 }  // namespace
 
 SystemsView::SystemsView() {
-  auto& rows = views::vstack(theme::systems.spacing);
+  auto& rows = views::column(theme::systems.spacing);
   for (const auto& [platform, stack] : systems) rows.append(systemRow(platform, stack));
   setContent(rows);
 }

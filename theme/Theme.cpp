@@ -183,20 +183,22 @@ void install() {
 }
 
 std::string_view iconName(std::string_view symbolName) {
+  // Named as GTK icon themes name theirs, after the freedesktop names where one fits, with the
+  // app's prefix so that no theme's icon of the same name is drawn in their place.
   static constexpr std::pair<std::string_view, std::string_view> symbols[] = {
-      {"square.grid.2x2.fill", "vm-square-grid-2x2-fill-symbolic"},
-      {"shippingbox.fill", "vm-shippingbox-fill-symbolic"},
-      {"chart.line.uptrend.xyaxis", "vm-chart-line-uptrend-xyaxis-symbolic"},
-      {"shield.fill", "vm-shield-fill-symbolic"},
-      {"arrow.triangle.2.circlepath", "vm-arrow-triangle-2-circlepath-symbolic"},
-      {"desktopcomputer", "vm-desktopcomputer-symbolic"},
-      {"gearshape.fill", "vm-gearshape-fill-symbolic"},
-      {"sterlingsign.circle.fill", "vm-sterlingsign-circle-fill-symbolic"},
-      {"square.stack.3d.up.fill", "vm-square-stack-3d-up-fill-symbolic"},
-      {"shield.lefthalf.filled", "vm-shield-lefthalf-filled-symbolic"},
-      {"checkmark.shield.fill", "vm-checkmark-shield-fill-symbolic"},
-      {"network.slash", "vm-network-slash-symbolic"},
-      {"doc.text.magnifyingglass", "vm-doc-text-magnifyingglass-symbolic"},
+      {"square.grid.2x2.fill", "vm-view-grid-symbolic"},
+      {"shippingbox.fill", "vm-package-symbolic"},
+      {"chart.line.uptrend.xyaxis", "vm-chart-trend-up-symbolic"},
+      {"shield.fill", "vm-security-symbolic"},
+      {"arrow.triangle.2.circlepath", "vm-view-refresh-symbolic"},
+      {"desktopcomputer", "vm-computer-symbolic"},
+      {"gearshape.fill", "vm-preferences-system-symbolic"},
+      {"sterlingsign.circle.fill", "vm-currency-pound-symbolic"},
+      {"square.stack.3d.up.fill", "vm-layers-symbolic"},
+      {"shield.lefthalf.filled", "vm-security-medium-symbolic"},
+      {"checkmark.shield.fill", "vm-security-high-symbolic"},
+      {"network.slash", "vm-network-offline-symbolic"},
+      {"doc.text.magnifyingglass", "vm-document-search-symbolic"},
   };
   for (const auto& [symbol, icon] : symbols) {
     if (symbol == symbolName) return icon;

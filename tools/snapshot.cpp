@@ -1,6 +1,6 @@
 // Opens the real window at a chosen size, with a chosen section and search text, renders it to
 // a PNG and exits. Run it under a display (xvfb-run works):
-//   velmora-snapshot --width 1120 --height 720 --section Revenue --search "" --scale 1 out.png
+//   velmora-snapshot --width 1120 --height 720 --section revenue --search "" --scale 1 out.png
 // --tab N moves the keyboard focus N steps, as Tab does, to show where the focus ring falls.
 // --text-scale S sets the desktop's text size, as GNOME's Large Text does with 1.25.
 // --font NAME sets the desktop's interface font (gtk-font-name, such as "DejaVu Sans 11").
@@ -34,7 +34,7 @@ namespace {
 struct Options {
   int width = velmora::theme::window.minimumWidth;
   int height = velmora::theme::window.minimumHeight;
-  std::string section = "Command";
+  std::string section = "command";
   std::string search;
   double scale = 1;
   std::string output;
@@ -158,16 +158,16 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(
         stderr,
-        "usage: velmora-snapshot [--width W] [--height H] [--section TITLE] "
+        "usage: velmora-snapshot [--width W] [--height H] [--section ID] "
         "[--search TEXT] [--scale S] [--text-scale S] [--font NAME] [--tab N] [--scroll PX] "
         "[--events N] [--long-name TEXT] [--long-status TEXT] [--long-version TEXT] "
         "[--long-revenue TEXT] [--long-security TEXT] [--first-frame] [--shortcuts] "
         "[--context-menu] OUTPUT.png\n");
     return 2;
   }
-  const auto section = velmora::Section::fromRawValue(options.section);
+  const auto section = velmora::Section::fromStableId(options.section);
   if (!section) {
-    std::fprintf(stderr, "velmora-snapshot: no section is titled \"%s\"\n",
+    std::fprintf(stderr, "velmora-snapshot: no section has the id \"%s\"\n",
                  options.section.c_str());
     return 2;
   }
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   replace(second.securityStatus, options.longSecurity);
   if (replaced) store.apps = std::move(apps);
   const auto window = velmora::support::openWindow(store, options.width, options.height);
-  window->rootView().searchField().set_text(options.search);
+  window->rootView().topBar().searchField().set_text(options.search);
   if (options.firstFrame) {
     velmora::support::settle();
     velmora::support::FrameWatch frames(*window);
@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
   if (options.dump) dump(*window, *window, 0);
   Gtk::Widget* drawn = window.get();
   if (options.shortcuts) drawn = shortcutsWindow(*window);
-  if (options.contextMenu) drawn = contextMenu(window->rootView().searchField());
+  if (options.contextMenu) drawn = contextMenu(window->rootView().topBar().searchField());
   if (!drawn) {
     std::fprintf(stderr, "velmora-snapshot: the window opened nothing to render\n");
     return 1;

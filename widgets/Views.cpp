@@ -29,10 +29,10 @@ void setStyle(Gtk::Widget& widget, const char* style, bool on) {
   }
 }
 
-Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
-  auto& row = stack(Gtk::Orientation::HORIZONTAL, spacing, {});
-  fillRow(row, children);
-  return row;
+Gtk::Box& row(int spacing, std::initializer_list<Gtk::Widget*> children) {
+  auto& box = stack(Gtk::Orientation::HORIZONTAL, spacing, {});
+  fillRow(box, children);
+  return box;
 }
 
 void fillRow(Gtk::Box& row, std::initializer_list<Gtk::Widget*> children) {
@@ -43,7 +43,7 @@ void fillRow(Gtk::Box& row, std::initializer_list<Gtk::Widget*> children) {
   }
 }
 
-Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children) {
+Gtk::Box& column(int spacing, std::initializer_list<Gtk::Widget*> children) {
   return stack(Gtk::Orientation::VERTICAL, spacing, children);
 }
 

@@ -8,17 +8,18 @@
 #include <initializer_list>
 #include <string_view>
 
-// The primitive views every screen is built from: stacks, text, symbols, spacers and the
+// The primitive views every screen is built from: rows and columns, text, symbols, spacers and the
 // vertical scroll view. Each returns a managed widget for its parent to own.
 namespace velmora::views {
 
 // A style class list such as {"vm-caption", "vm-bold", "vm-secondary"}.
 using Styles = std::initializer_list<const char*>;
 
-Gtk::Box& hstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
-// Appends children to a row of one's own, centred vertically as hstack's are.
+// A horizontal box whose children are centred vertically.
+Gtk::Box& row(int spacing, std::initializer_list<Gtk::Widget*> children = {});
+// Appends children to a row of one's own, centred vertically as row's are.
 void fillRow(Gtk::Box& row, std::initializer_list<Gtk::Widget*> children);
-Gtk::Box& vstack(int spacing, std::initializer_list<Gtk::Widget*> children = {});
+Gtk::Box& column(int spacing, std::initializer_list<Gtk::Widget*> children = {});
 
 // Adds or removes one style class.
 void setStyle(Gtk::Widget& widget, const char* style, bool on);

@@ -20,10 +20,10 @@ import subprocess
 import tempfile
 import time
 
+from polling import INTERVAL, TIMEOUT, eventually
+
 EXECUTABLE = os.environ.get("VELMORA_EXECUTABLE", "")
 LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
-# Generous, for a machine busy with the rest of the suite.
-TIMEOUT = 30
 # How long Orca's log stays still once Orca has done with a step. Orca writes many lines for
 # each event it handles, never pausing this long in between.
 QUIET = 0.6
@@ -83,17 +83,6 @@ def button(name):
     """What Orca says as the keyboard reaches the button `name`: Orca 43 names the role
     "push button", Orca 48 "button"."""
     return f"{name} {'push button' if orca_version() < 48 else 'button'}."
-
-
-def _wait(check, what, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 class OrcaSession:
@@ -216,7 +205,7 @@ class OrcaSession:
         self._settle()
 
     def _wait_on_orca(self, check, what, timeout=TIMEOUT):
-        """Waits for `check` as `_wait` does, but fails at once, with Orca's last words, if Orca
+        """Waits for `check` as `eventually` does, but fails at once, with Orca's last words, if Orca
         has ended: a silent Orca is then no finding about the app."""
         def alive_and(check):
             if self.orca.poll() is not None:
@@ -225,7 +214,7 @@ class OrcaSession:
                                        f"{what}: " + file.read()[-2000:])
             return check()
 
-        return _wait(lambda: alive_and(check), what, timeout)
+        return eventually(lambda: alive_and(check), what, timeout)
 
     # The log
 
@@ -250,7 +239,7 @@ class OrcaSession:
         while time.monotonic() - since < quiet:
             if time.monotonic() > deadline:
                 raise AssertionError("Orca's log never went quiet")
-            time.sleep(0.05)
+            time.sleep(INTERVAL)
             now = self._size()
             if now != size:
                 size, since = now, time.monotonic()
@@ -273,7 +262,7 @@ class OrcaSession:
         name = os.path.basename(self.executable)
         self._wait_on_orca(lambda: names_application(self._read(start), name),
                            "Orca to see the app")
-        self.window = _wait(self.windows, "the window")[0]
+        self.window = eventually(self.windows, "the window")[0]
         self._settle()
         # The window took the keyboard as it opened, before Orca could read it: give the
         # keyboard to the desktop and back, as a person switching windows would, so that Orca

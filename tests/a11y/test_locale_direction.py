@@ -43,7 +43,7 @@ def atspi_places(frame):
 def dumped_places(environment):
     """The same, for the window the snapshot tool lays out; a text of no size is not drawn."""
     with tempfile.TemporaryDirectory() as folder:
-        dump = subprocess.run([SNAPSHOT, "--dump", "--section", "Settings",
+        dump = subprocess.run([SNAPSHOT, "--dump", "--section", "settings",
                                os.path.join(folder, "settings.png")],
                               env=environment, capture_output=True, encoding="utf-8", timeout=TIMEOUT,
                               check=True).stdout

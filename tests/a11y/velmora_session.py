@@ -3,11 +3,12 @@ do, over AT-SPI, while a person works its keyboard and pointer through the X ser
 
 import os
 import subprocess
-import time
 import unittest
 import warnings
 
 import pyatspi
+
+from polling import TIMEOUT, eventually
 
 # pyatspi 2.46 calls libatspi's deprecated component getter itself.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
@@ -17,8 +18,6 @@ EXECUTABLE = os.environ["VELMORA_EXECUTABLE"]
 # rather than to the window (GTK 4.18.6 on Debian 13): its window coordinates are right only before.
 GTK_VERSION = tuple(int(part) for part in os.environ["VELMORA_GTK_VERSION"].split("."))
 WINDOW_COORDINATES_RIGHT = GTK_VERSION < (4, 18)
-# Generous, for the sanitized build.
-TIMEOUT = 30
 
 SECTIONS = ["Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"]
 
@@ -34,18 +33,6 @@ SECTION_TEXTS = {
                  "Cloud sync: Off\nBrowser shell/WebView: None\n"
                  "Real telemetry: connect trusted sources only"],
 }
-
-
-def eventually(check, what):
-    """Polls `check` until it gives a true value, and returns that value."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 def walk(accessible):
@@ -84,9 +71,13 @@ class RunningApp:
         return [f for f in app if f is not None and has_state(f, pyatspi.STATE_VISIBLE)]
 
     def x_windows(self):
-        """The app's X windows, oldest first."""
-        ids = xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split()
-        return sorted(ids, key=int)
+        """The app's X windows, oldest first. xdotool's search fails when nothing matches, as
+        while a window that a key closes goes and another has yet to show: then there are none."""
+        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                 str(self.process.pid)], capture_output=True, text=True)
+        if search.returncode not in (0, 1):
+            search.check_returncode()
+        return sorted(search.stdout.split(), key=int)
 
     def press(self, keys, window):
         """Gives `window` the keyboard, as a click on it would, and presses `keys` ("ctrl+n")."""

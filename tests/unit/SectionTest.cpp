@@ -7,39 +7,53 @@
 namespace velmora {
 namespace {
 
-TEST(Section, TableInOrder) {
-  const std::pair<std::string_view, std::string_view> expected[] = {
-      {"Command", "square.grid.2x2.fill"},
-      {"Applications", "shippingbox.fill"},
-      {"Revenue", "chart.line.uptrend.xyaxis"},
-      {"Security", "shield.fill"},
-      {"Releases", "arrow.triangle.2.circlepath"},
-      {"Systems", "desktopcomputer"},
-      {"Settings", "gearshape.fill"},
-  };
+TEST(Section, EachCaseIsFoundAgainByItsTitleAndItsStableId) {
   const auto& all = Section::allCases();
-  ASSERT_EQ(all.size(), std::size(expected));
+  ASSERT_EQ(all.size(), Section::caseCount);
   EXPECT_EQ(all.front(), Section::command);
   EXPECT_EQ(all.back(), Section::settings);
-  std::set<std::string_view> ids, icons;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    EXPECT_EQ(all[i].rawValue(), expected[i].first);
-    EXPECT_EQ(all[i].id(), all[i].rawValue());
-    EXPECT_EQ(all[i].icon(), expected[i].second);
-    EXPECT_EQ(Section::fromRawValue(all[i].rawValue()), all[i]);
-    ids.insert(all[i].id());
-    icons.insert(all[i].icon());
+  std::set<std::string_view> titles, stableIds, icons;
+  for (Section section : all) {
+    EXPECT_EQ(Section::fromRawValue(section.rawValue()), section);
+    EXPECT_EQ(Section::fromStableId(section.stableId()), section);
+    EXPECT_EQ(section.id(), section.rawValue());
+    // A stable id is a word of lower-case letters, so an action target never needs escaping.
+    EXPECT_FALSE(section.stableId().empty());
+    EXPECT_EQ(section.stableId().find_first_not_of("abcdefghijklmnopqrstuvwxyz"),
+              std::string_view::npos)
+        << section.stableId();
+    EXPECT_FALSE(section.icon().empty());
+    titles.insert(section.rawValue());
+    stableIds.insert(section.stableId());
+    icons.insert(section.icon());
   }
-  EXPECT_EQ(ids.size(), 7u);
-  EXPECT_EQ(icons.size(), 7u);
+  EXPECT_EQ(titles.size(), Section::caseCount);
+  EXPECT_EQ(stableIds.size(), Section::caseCount);
+  EXPECT_EQ(icons.size(), Section::caseCount);
   EXPECT_EQ(&Section::allCases(), &all);
 }
 
-TEST(Section, LookupIsExact) {
+TEST(Section, TitleAndStableIdAreApart) {
   EXPECT_EQ(Section::fromRawValue("Applications"), Section::apps);
-  for (std::string_view text : {"apps", "applications", "Command ", " Command", "", "Comm"}) {
-    EXPECT_EQ(Section::fromRawValue(text), std::nullopt) << '"' << text << '"';
-  }
+  EXPECT_EQ(Section::fromStableId("apps"), Section::apps);
+  // Each lookup takes only its own kind of name.
+  EXPECT_EQ(Section::fromStableId("Applications"), std::nullopt);
+  EXPECT_EQ(Section::fromRawValue("apps"), std::nullopt);
+}
+
+TEST(Section, LookupIsExact) {
+  struct Case {
+    std::optional<Section> (*lookup)(std::string_view);
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {Section::fromRawValue, "applications"}, {Section::fromRawValue, "Command "},
+      {Section::fromRawValue, " Command"},     {Section::fromRawValue, ""},
+      {Section::fromRawValue, "Comm"},         {Section::fromStableId, "Apps"},
+      {Section::fromStableId, "apps "},        {Section::fromStableId, ""},
+      {Section::fromStableId, "app"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.lookup(c.text), std::nullopt) << '"' << c.text << '"';
 }
 
 TEST(Section, EqualityAndHashFollowTheRawValue) {

@@ -42,12 +42,13 @@ class ApplicationsViewTest : public WindowTest {
   // Types into the search field, clicking it first unless it has the keyboard already.
   void search(std::string_view text) {
     Gtk::Widget* focus = window->get_focus();
-    if (!focus || !focus->is_ancestor(root().searchField())) person.click(root().searchField());
+    if (!focus || !focus->is_ancestor(root().topBar().searchField()))
+      person.click(root().topBar().searchField());
     person.type(text);
   }
 
   void clearSearch() {
-    while (!root().searchField().get_text().empty()) person.press("BackSpace");
+    while (!root().topBar().searchField().get_text().empty()) person.press("BackSpace");
   }
 
   // Columns are told apart by where their tiles start.
@@ -210,8 +211,8 @@ TEST_F(ApplicationsViewTest, PastedTextOfAnyKindFiltersWithoutHanging) {
   };
   for (const auto& [text, shown] : cases) {
     SCOPED_TRACE(text.substr(0, 16));
-    root().searchField().set_text("");
-    person.paste(root().searchField(), text);
+    root().topBar().searchField().set_text("");
+    person.paste(root().topBar().searchField(), text);
     EXPECT_TRUE(root().search().raw() == text) << "the search is the text as pasted";
     EXPECT_EQ(shownNames().size(), shown);
   }
@@ -232,12 +233,12 @@ TEST_F(ApplicationsViewTest, PastedLinesAndTabsSearchForTheTextTheFieldShows) {
       {"Web\tBrowser", "Web Browser", {"Nubo"}},
       {"\x1bZu\ab", "Zub", {"Zub"}},
   };
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     clearSearch();
     person.pasteWithKeys(c.pasted);
-    EXPECT_EQ(root().searchField().get_text().raw(), c.shown);
+    EXPECT_EQ(root().topBar().searchField().get_text().raw(), c.shown);
     EXPECT_EQ(root().search().raw(), c.shown);
     EXPECT_EQ(drawnNames(), c.names);
   }
@@ -257,12 +258,12 @@ TEST_F(ApplicationsViewTest, NoPasteFreezesTheWindow) {
       {"a wall of letters", std::string(60 * 1024, 'a')},
       {"a wall of ideographs", ideographs},
   };
-  const int longest = root().searchField().get_max_length();
+  const int longest = root().topBar().searchField().get_max_length();
   ASSERT_GT(longest, 0);
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
-    root().searchField().set_text("");
+    root().topBar().searchField().set_text("");
     settle();
     const auto start = std::chrono::steady_clock::now();
     person.pasteWithKeys(text);

@@ -40,7 +40,7 @@ TEST_P(FirstFrameTest, AListScreenFirstShownHoldsItsRows) {
   std::vector<Extent> cells;
   Extent list, card;
   bool carded = false;
-  root().sidebarRow(section).activate();
+  root().sidebar().row(section).activate();
   const auto painted = frames.nextFrameWhere([&] {
     auto* screen = dynamic_cast<Screen*>(root().screen());
     if (!screen || !screen->list() || !screen->list()->get_mapped()) return false;

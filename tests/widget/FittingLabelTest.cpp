@@ -35,7 +35,7 @@ TEST_F(FittingLabelTest, AsksForWhatAWrappingLabelAsksForAtEveryWidth) {
     auto& fitting = views::fittingText("", {style});
     auto& plain = views::text("", {style});
     plain.set_wrap_mode(fitting.get_wrap_mode());
-    auto& column = views::vstack(0, {&plain, &fitting});
+    auto& column = views::column(0, {&plain, &fitting});
     window->set_child(column);
     for (const char* content : texts) {
       plain.set_text(content);

@@ -64,9 +64,9 @@ TEST_F(HiDpiTest, EveryMetricDoublesInDevicePixels) {
   EXPECT_EQ(deviceSize(*window),
             (std::pair{2 * theme::window.minimumWidth, 2 * theme::window.minimumHeight}));
   // Layout stays in points: the same values as at scale 1, each now two device pixels.
-  EXPECT_EQ(root().sidebarView().get_width(), theme::sidebar.width);
-  EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
-  const auto field = boundsInWindow(*root().searchField().get_parent());
+  EXPECT_EQ(root().sidebar().get_width(), theme::sidebar.width);
+  EXPECT_EQ(root().topBar().get_height(), theme::topBar.height);
+  const auto field = boundsInWindow(*root().topBar().searchField().get_parent());
   EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
   EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
 }
@@ -74,7 +74,7 @@ TEST_F(HiDpiTest, EveryMetricDoublesInDevicePixels) {
 TEST_F(HiDpiTest, SymbolsAreDrawnFromImagesAtTheDeviceResolution) {
   std::vector<Gtk::Image*> symbols;
   for (Section section : Section::allCases()) {
-    auto images = descendants<Gtk::Image>(root().sidebarRow(section));
+    auto images = descendants<Gtk::Image>(root().sidebar().row(section));
     symbols.insert(symbols.end(), images.begin(), images.end());
   }
   open(Section::revenue);

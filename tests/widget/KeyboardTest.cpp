@@ -41,14 +41,14 @@ class KeyboardTest : public WindowTest {
 
 TEST_F(KeyboardTest, TabVisitsEverySidebarRowInOrderThenTheSearchField) {
   std::vector<Gtk::Widget*> expected;
-  for (Section section : Section::allCases()) expected.push_back(&root().sidebarRow(section));
+  for (Section section : Section::allCases()) expected.push_back(&root().sidebar().row(section));
   // The footer, then the top bar's title with its path.
-  Gtk::Widget& sidebar = root().sidebarView();
+  Gtk::Widget& sidebar = root().sidebar();
   Gtk::Widget* footer = sidebar.get_first_child()->get_last_child();
   ASSERT_NE(footer, nullptr);
   expected.push_back(footer);
-  expected.push_back(root().title().get_parent());
-  expected.push_back(&root().searchField());
+  expected.push_back(root().topBar().title().get_parent());
+  expected.push_back(&root().topBar().searchField());
 
   ASSERT_TRUE(tabTo(*expected.front()));
   for (std::size_t i = 1; i < expected.size(); ++i) {
@@ -59,7 +59,7 @@ TEST_F(KeyboardTest, TabVisitsEverySidebarRowInOrderThenTheSearchField) {
 
   // Shift+Tab walks back.
   person.press("Tab", false, true);
-  EXPECT_TRUE(focusIsIn(*root().title().get_parent()));
+  EXPECT_TRUE(focusIsIn(*root().topBar().title().get_parent()));
 }
 
 TEST_F(KeyboardTest, EnterOrSpaceOnARowSelectsIt) {
@@ -70,22 +70,22 @@ TEST_F(KeyboardTest, EnterOrSpaceOnARowSelectsIt) {
   };
   for (const auto& [key, section] : cases) {
     SCOPED_TRACE(key);
-    Gtk::Button& row = root().sidebarRow(section);
+    Gtk::Button& row = root().sidebar().row(section);
     // From wherever the last case left the focus, on round to the row.
     ASSERT_TRUE(tabTo(row));
     EXPECT_NE(root().selected(), section) << "reaching a row does not select it";
     person.press(key);
     EXPECT_EQ(root().selected(), section);
     EXPECT_TRUE(row.has_css_class("vm-selected"));
-    EXPECT_EQ(root().title().get_text().raw(), std::string(section.rawValue()));
+    EXPECT_EQ(root().topBar().title().get_text().raw(), std::string(section.rawValue()));
     EXPECT_TRUE(focusIsIn(row)) << "the focus stays on the row";
   }
 }
 
 TEST_F(KeyboardTest, TypingInTheSearchFieldReachedByTabFiltersTheGrid) {
-  ASSERT_TRUE(tabTo(root().sidebarRow(Section::apps)));
+  ASSERT_TRUE(tabTo(root().sidebar().row(Section::apps)));
   person.press("Return");
-  ASSERT_TRUE(tabTo(root().searchField()));
+  ASSERT_TRUE(tabTo(root().topBar().searchField()));
   person.type("zub");
   EXPECT_EQ(root().search(), "zub");
   EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
@@ -122,7 +122,7 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
       }
       return std::nullopt;
     };
-    person.click(root().searchField());
+    person.click(root().topBar().searchField());
     for (int stop = 0; stop <= c.stopsBefore; ++stop) person.press("Tab");
     EXPECT_EQ(focusedItem(), 0u) << "Tab enters at the first item";
     for (const char* key : c.moves) person.press(key);
@@ -141,7 +141,7 @@ TEST_F(KeyboardTest, EachListIsOneTabStopThatRemembersItsItem) {
     person.press("Tab", false, true);
     EXPECT_FALSE(focusIsIn(list)) << "one Shift+Tab leaves it backwards";
     if (c.stopsBefore == 0) {
-      EXPECT_TRUE(focusIsIn(root().searchField()));
+      EXPECT_TRUE(focusIsIn(root().topBar().searchField()));
     }
     person.press("Tab");
     EXPECT_EQ(focusedItem(), reached) << "Tab comes back to it too";
@@ -189,7 +189,7 @@ TEST_F(KeyboardTest, HomeAndEndShowTheWholeScreenAroundTheFeed) {
 
 TEST_F(KeyboardTest, ArrowKeysScrollTheSecurityFeed) {
   store->securityEvents = manyEvents(200);
-  ASSERT_TRUE(tabTo(root().sidebarRow(Section::security)));
+  ASSERT_TRUE(tabTo(root().sidebar().row(Section::security)));
   person.press("Return");
   auto& feed = dynamic_cast<SecurityView&>(*root().screen());
   ASSERT_TRUE(tabTo(*feed.list()));
@@ -272,14 +272,14 @@ TEST_F(KeyboardTest, TheTileLeftIsFoundAgainAcrossASearch) {
     for (const char* key : c.moves) person.press(key);
     ASSERT_EQ(focusedName(), c.left);
     person.press("Tab", false, true);
-    ASSERT_TRUE(focusIsIn(root().searchField()));
+    ASSERT_TRUE(focusIsIn(root().topBar().searchField()));
     person.type(c.search);
     // Entering the narrowed grid would focus another product: only where it is the case's.
     if (c.duringSearch || grid.count() == 0) {
       person.press("Tab");
       EXPECT_EQ(focusedName(), c.duringSearch ? c.duringSearch : "");
       person.press("Tab", false, true);
-      ASSERT_TRUE(focusIsIn(root().searchField()));
+      ASSERT_TRUE(focusIsIn(root().topBar().searchField()));
     }
     clearSearch();
     person.press("Tab");

@@ -22,7 +22,7 @@ TEST_F(LargeCatalogueTest, AProductKeepsItsTileWhileTheSearchNarrowsAndWidens) {
   open(Section::apps);
   ApplicationTile* nubo = tileShowing(*root().screen(), "Nubo");
   ASSERT_NE(nubo, nullptr);
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   for (const char* key : {"b", "r", "BackSpace", "BackSpace"}) {
     SCOPED_TRACE(key);
     person.press(key);

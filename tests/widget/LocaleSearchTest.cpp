@@ -35,8 +35,8 @@ class LocaleSearchTest : public WindowTest {
   }
 
   std::vector<std::string> found(std::string_view typed) {
-    person.click(root().searchField());
-    while (!root().searchField().get_text().empty()) person.press("BackSpace");
+    person.click(root().topBar().searchField());
+    while (!root().topBar().searchField().get_text().empty()) person.press("BackSpace");
     person.type(typed);
     EXPECT_EQ(root().search().raw(), std::string(typed)) << "the field got every key";
     return tileNames(*root().screen());

@@ -21,7 +21,7 @@ class PasteMemoryTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    person.click(root().searchField());
+    person.click(root().topBar().searchField());
   }
 
   // A paste of a different letter each time, so no two pastes are the same text.
@@ -29,7 +29,7 @@ class PasteMemoryTest : public WindowTest {
     return std::string(kPasteBytes, static_cast<char>('a' + paste % 26));
   }
 
-  std::string shown() { return root().searchField().get_text().raw(); }
+  std::string shown() { return root().topBar().searchField().get_text().raw(); }
 
   // Pastes, checks the field kept the paste's first characters, and clears it as a person does.
   void pasteAndClear(int paste) {
@@ -41,7 +41,7 @@ class PasteMemoryTest : public WindowTest {
     EXPECT_EQ(shown(), "");
   }
 
-  int longest() { return root().searchField().get_max_length(); }
+  int longest() { return root().topBar().searchField().get_max_length(); }
 };
 
 TEST_F(PasteMemoryTest, ASeriesOfLargePastesKeepsOnlyWhatTheFieldShows) {

@@ -135,7 +135,7 @@ class RandomSession : public ::testing::Test {
   }
 
   void clickRow(SessionWindow& target, Section section) {
-    person_.click(target.window->rootView().sidebarRow(section));
+    person_.click(target.window->rootView().sidebar().row(section));
     target.selected = section;
     // The row now has the keyboard.
     typingIn_ = nullptr;
@@ -143,7 +143,7 @@ class RandomSession : public ::testing::Test {
 
   // Gives a window's search field the keyboard with its cursor at the end, where typing goes.
   Gtk::Entry& focusSearch(SessionWindow& target) {
-    Gtk::Entry& field = target.window->rootView().searchField();
+    Gtk::Entry& field = target.window->rootView().topBar().searchField();
     if (typingIn_ != target.window.get()) {
       person_.click(field);
       person_.press("End");
@@ -203,7 +203,7 @@ class RandomSession : public ::testing::Test {
     const Glib::ustring before = focusSearch(target).get_text();
     person_.press("End");
     person_.press("BackSpace");
-    const Glib::ustring after = target.window->rootView().searchField().get_text();
+    const Glib::ustring after = target.window->rootView().topBar().searchField().get_text();
     if (before.empty()) {
       EXPECT_TRUE(after.empty());
     } else {

@@ -74,7 +74,7 @@ TEST_F(ReleasesTest, VersionsLineUpWhateverTheNameLength) {
 TEST_F(ReleasesTest, FollowsTheStoreAndIgnoresTheSearch) {
   showEveryRow();
   open(Section::releases);
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   person.type("zub");
   EXPECT_EQ(rows().size(), 20u) << "the search reached Releases";
   EXPECT_EQ(visibleTexts(*rows().front()).front(), "Velmora");
@@ -115,7 +115,7 @@ TEST_F(ReleasesTest, OpenReleaseChangesNothing) {
 TEST_F(ReleasesTest, TheRowAndThenItsButtonTakeTheKeyboardEachRingedAlone) {
   open(Section::releases);
   person.focus(*window);
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   ReleaseRow& row = *rows().at(0);
   Gtk::Button& button = row.openRelease();
   // Halfway down each one's leading edge, in the middle of where its ring is drawn.

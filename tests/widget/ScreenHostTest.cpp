@@ -100,7 +100,7 @@ TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
       settle();
       hidden = nullptr;
     }
-    person.click(root().searchField());
+    person.click(root().topBar().searchField());
     person.type("zub");
     if (hidden) {
       EXPECT_EQ(hidden->count(), 20u) << "the hidden grid filtered";
@@ -110,7 +110,7 @@ TEST_F(ScreenHostTest, TheSearchTypedElsewhereFiltersTheGridWhenItIsShown) {
     EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
     open(Section::command);
     open(Section::apps);
-    EXPECT_EQ(root().searchField().get_text(), "zub");
+    EXPECT_EQ(root().topBar().searchField().get_text(), "zub");
     EXPECT_EQ(tileNames(*root().screen()), (std::vector<std::string>{"Zub"}));
   }
 }
@@ -178,7 +178,7 @@ TEST_F(ScreenHostTest, TabFromTheSearchFieldStartsAtTheFirstRowAgain) {
       return row ? visibleTexts(*row) : std::vector<std::string>{};
     };
     const auto tabIn = [&] {
-      person.click(root().searchField());
+      person.click(root().topBar().searchField());
       person.press("Tab");
       return focusedRow();
     };

@@ -25,7 +25,8 @@ class SearchFocusTest : public WindowTest {
 
   bool searchHasFocus() {
     Gtk::Widget* focus = window->get_focus();
-    return focus && (focus == &root().searchField() || focus->is_ancestor(root().searchField()));
+    return focus && (focus == &root().topBar().searchField() ||
+                     focus->is_ancestor(root().topBar().searchField()));
   }
 
   void tabToSearch() {
@@ -36,17 +37,17 @@ class SearchFocusTest : public WindowTest {
   void reach(Way way) {
     switch (way) {
       case Way::click:
-        person.click(root().searchField());
+        person.click(root().topBar().searchField());
         break;
       case Way::clickAfterKeyboard:
         person.press("Tab");
-        person.click(root().searchField());
+        person.click(root().topBar().searchField());
         break;
       case Way::tab:
         tabToSearch();
         break;
       case Way::tabBackAfterClick:
-        person.click(root().searchField());
+        person.click(root().topBar().searchField());
         person.press("Tab");
         person.press("Tab", false, true);
         break;
@@ -56,7 +57,7 @@ class SearchFocusTest : public WindowTest {
   // The field's leading edge, halfway down: inside the ring, where one is drawn.
   Pixel fieldEdge() {
     const WindowPixels pixels(*window);
-    const auto field = boundsInWindow(*root().searchField().get_parent());
+    const auto field = boundsInWindow(*root().topBar().searchField().get_parent());
     return pixels.at(field.origin.x + theme::focusRing.width / 2.0,
                      field.origin.y + field.size.height / 2);
   }
@@ -74,7 +75,7 @@ TEST_F(SearchFocusTest, TheRingShowsOnlyAfterTheKeyboardMovedTheFocus) {
   for (const auto& [way, ring] : cases) {
     SCOPED_TRACE(static_cast<int>(way));
     // Each case starts from the field without the focus.
-    root().sidebarRow(Section::command).grab_focus();
+    root().sidebar().row(Section::command).grab_focus();
     window->set_focus_visible(false);
     settle();
     ASSERT_EQ(fieldEdge(), plain);
@@ -84,7 +85,7 @@ TEST_F(SearchFocusTest, TheRingShowsOnlyAfterTheKeyboardMovedTheFocus) {
     EXPECT_TRUE(samePixel(fieldEdge(), ring ? ringed : plain));
     person.type("ab");
     EXPECT_EQ(root().search(), "ab") << "the field takes typing either way";
-    root().searchField().set_text("");
+    root().topBar().searchField().set_text("");
   }
 }
 

@@ -18,7 +18,7 @@ class SearchShortcutTest : public WindowTest {
   }
 
   void typeSearch(RootView& view, std::string_view text) {
-    person.click(view.searchField());
+    person.click(view.topBar().searchField());
     person.type(text);
   }
 
@@ -45,12 +45,12 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
   const Start starts[] = {
       {"nowhere", Section::command, [](RootView&) { return nullptr; }},
       {"a sidebar row", Section::systems,
-       [](RootView& root) { return &root.sidebarRow(Section::revenue); }},
+       [](RootView& root) { return &root.sidebar().row(Section::revenue); }},
       {"a button on the screen", Section::releases, firstButtonOnScreen},
       {"the security feed", Section::security, firstItemOnScreen},
       {"the grid", Section::apps, firstItemOnScreen},
       {"the search field itself", Section::apps,
-       [](RootView& root) { return &root.searchField(); }},
+       [](RootView& root) { return &root.topBar().searchField(); }},
   };
   typeSearch(root(), "o");
   for (const Start& start : starts) {
@@ -65,8 +65,8 @@ TEST_F(SearchShortcutTest, MovesTheKeyboardToTheSearchFieldAndChangesNothingElse
     const std::vector<std::string> tiles = tileNames(*screen);
 
     pressCtrlF();
-    EXPECT_TRUE(focusIsIn(*window, root().searchField()));
-    EXPECT_EQ(root().searchField().get_text().raw(), "o");
+    EXPECT_TRUE(focusIsIn(*window, root().topBar().searchField()));
+    EXPECT_EQ(root().topBar().searchField().get_text().raw(), "o");
     EXPECT_EQ(root().search().raw(), "o");
     EXPECT_EQ(root().selected(), start.section);
     EXPECT_EQ(root().screen(), screen) << "the screen is not built again";
@@ -88,19 +88,19 @@ TEST_F(SearchShortcutTest, WorksInEveryWindowOnItsOwnField) {
   RootView& otherRoot = other->rootView();
   typeSearch(root(), "mo");
   typeSearch(otherRoot, "zu");
-  person.click(otherRoot.sidebarRow(Section::settings));
+  person.click(otherRoot.sidebar().row(Section::settings));
   Gtk::Widget* firstFocus = window->get_focus();
 
   pressCtrlF();
-  EXPECT_TRUE(focusIsIn(*other, otherRoot.searchField()));
+  EXPECT_TRUE(focusIsIn(*other, otherRoot.topBar().searchField()));
   EXPECT_EQ(otherRoot.search().raw(), "zu");
   EXPECT_EQ(otherRoot.selected(), Section::settings);
   EXPECT_EQ(window->get_focus(), firstFocus) << "the other window's keyboard stays where it was";
   EXPECT_EQ(root().search().raw(), "mo");
 
-  person.click(root().sidebarRow(Section::releases));
+  person.click(root().sidebar().row(Section::releases));
   pressCtrlF();
-  EXPECT_TRUE(focusIsIn(*window, root().searchField()));
+  EXPECT_TRUE(focusIsIn(*window, root().topBar().searchField()));
   EXPECT_EQ(root().search().raw(), "mo");
   EXPECT_EQ(root().selected(), Section::releases);
   other.reset();

@@ -12,7 +12,7 @@ using ShellTest = WindowTest;
 void expectHighlighted(RootView& root, Section selected) {
   for (Section section : Section::allCases()) {
     SCOPED_TRACE(std::string(section.rawValue()));
-    Gtk::Button& row = root.sidebarRow(section);
+    Gtk::Button& row = root.sidebar().row(section);
     const bool isSelected = section == selected;
     EXPECT_EQ(row.has_css_class("vm-selected"), isSelected);
     const Gdk::RGBA colour = textColour(row);
@@ -30,15 +30,15 @@ TEST_F(ShellTest, StartsOnCommandWithAnEmptySearch) {
   EXPECT_EQ(window->get_title(), "Velmora");
   EXPECT_EQ(root().selected(), Section::command);
   expectHighlighted(root(), Section::command);
-  EXPECT_EQ(root().title().get_text(), "Command");
-  EXPECT_EQ(root().path().get_text(), "Velmora / Command");
-  EXPECT_EQ(root().searchField().get_text(), "");
-  EXPECT_EQ(root().searchField().get_placeholder_text(), "Search applications");
+  EXPECT_EQ(root().topBar().title().get_text(), "Command");
+  EXPECT_EQ(root().topBar().path().get_text(), "Velmora / Command");
+  EXPECT_EQ(root().topBar().searchField().get_text(), "");
+  EXPECT_EQ(root().topBar().searchField().get_placeholder_text(), "Search applications");
   EXPECT_EQ(root().search(), "");
 }
 
 TEST_F(ShellTest, SidebarShowsBrandRowsAndFooterInOrder) {
-  const auto texts = visibleTexts(root().sidebarView());
+  const auto texts = visibleTexts(root().sidebar());
   const std::vector<std::string> expected = {"V",
                                              "VELMORA",
                                              "Orrin Control Centre",
@@ -54,7 +54,7 @@ TEST_F(ShellTest, SidebarShowsBrandRowsAndFooterInOrder) {
 }
 
 TEST_F(ShellTest, AClickOnEachRowMovesTheHighlightTitleAndPathAndKeepsTheSearch) {
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   person.type("mo");
   for (Section section : {Section::releases, Section::apps, Section::revenue, Section::security,
                           Section::systems, Section::settings, Section::command}) {
@@ -62,9 +62,10 @@ TEST_F(ShellTest, AClickOnEachRowMovesTheHighlightTitleAndPathAndKeepsTheSearch)
     open(section);
     EXPECT_EQ(root().selected(), section);
     expectHighlighted(root(), section);
-    EXPECT_EQ(root().title().get_text().raw(), std::string(section.rawValue()));
-    EXPECT_EQ(root().path().get_text().raw(), "Velmora / " + std::string(section.rawValue()));
-    EXPECT_EQ(root().searchField().get_text(), "mo");
+    EXPECT_EQ(root().topBar().title().get_text().raw(), std::string(section.rawValue()));
+    EXPECT_EQ(root().topBar().path().get_text().raw(),
+              "Velmora / " + std::string(section.rawValue()));
+    EXPECT_EQ(root().topBar().searchField().get_text(), "mo");
     EXPECT_EQ(root().search(), "mo");
   }
 }
@@ -79,7 +80,7 @@ TEST_F(ShellTest, ClickingTheSelectedRowChangesNothing) {
 TEST_F(ShellTest, SidebarRowTitlesStartAtTheSameX) {
   std::vector<float> starts;
   for (Section section : Section::allCases()) {
-    auto labels = descendants<Gtk::Label>(root().sidebarRow(section));
+    auto labels = descendants<Gtk::Label>(root().sidebar().row(section));
     ASSERT_EQ(labels.size(), 1u);
     starts.push_back(boundsInWindow(*labels.front()).origin.x);
   }
@@ -90,7 +91,7 @@ TEST_F(ShellTest, SidebarRowTitlesStartAtTheSameX) {
 TEST_F(ShellTest, SidebarRowsAreTheirTitleAndTheirPadding) {
   for (Section section : Section::allCases()) {
     SCOPED_TRACE(std::string(section.rawValue()));
-    Gtk::Button& row = root().sidebarRow(section);
+    Gtk::Button& row = root().sidebar().row(section);
     const auto title = boundsInWindow(*descendants<Gtk::Label>(row).front());
     const auto bounds = boundsInWindow(row);
     EXPECT_EQ(bounds.size.height, title.size.height + 2 * theme::sidebar.rowPaddingVertical);
@@ -106,9 +107,9 @@ TEST_F(ShellTest, SidebarAndTopBarKeepTheirSizesAsTheWindowGrows) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     person.resize(*window, width, height);
     EXPECT_EQ(window->get_width(), width);
-    EXPECT_EQ(root().sidebarView().get_width(), theme::sidebar.width);
-    EXPECT_EQ(root().topBarView().get_height(), theme::topBar.height);
-    const auto field = boundsInWindow(*root().searchField().get_parent());
+    EXPECT_EQ(root().sidebar().get_width(), theme::sidebar.width);
+    EXPECT_EQ(root().topBar().get_height(), theme::topBar.height);
+    const auto field = boundsInWindow(*root().topBar().searchField().get_parent());
     EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
     EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
     const auto content = boundsInWindow(*root().screen());
@@ -154,7 +155,7 @@ TEST_F(ShellTest, EmptyStateDetailNeverRunsWiderThanItsMaximumAndStaysCentred) {
 
 TEST_F(ShellTest, NoTitleBarIsDrawn) {
   EXPECT_EQ(boundsInWindow(root()).origin.y, 0);
-  EXPECT_EQ(boundsInWindow(root().topBarView()).origin.y, 0);
+  EXPECT_EQ(boundsInWindow(root().topBar()).origin.y, 0);
 }
 
 }  // namespace

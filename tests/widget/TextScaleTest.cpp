@@ -40,7 +40,7 @@ class TextScaleTest : public WindowTest {
   }
 
   Gtk::Label& footer() {
-    for (Gtk::Label* label : descendants<Gtk::Label>(root().sidebarView())) {
+    for (Gtk::Label* label : descendants<Gtk::Label>(root().sidebar())) {
       if (label->has_css_class("vm-footer")) return *label;
     }
     throw std::runtime_error("the sidebar has no footer");
@@ -50,7 +50,7 @@ class TextScaleTest : public WindowTest {
   Gtk::Label& labelIn(const theme::TextStyle& style) {
     if (!style.selector.starts_with('.')) {
       // The default style: a sidebar row's title names none.
-      return *descendants<Gtk::Label>(root().sidebarRow(Section::apps)).at(0);
+      return *descendants<Gtk::Label>(root().sidebar().row(Section::apps)).at(0);
     }
     const std::string styleClass(style.selector.substr(1));
     for (Gtk::Label* label : descendants<Gtk::Label>(*window)) {
@@ -218,7 +218,7 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
   // Every screen built before the text grows, as a person changes it with the window open.
   for (Section section : Section::allCases()) open(section);
   setTextScale(GetParam().textScale);
-  ASSERT_EQ(familyDrawn(root().title()), GetParam().font) << "the font is not installed";
+  ASSERT_EQ(familyDrawn(root().topBar().title()), GetParam().font) << "the font is not installed";
   std::optional<int> sidebarWidth;
   for (Section section : Section::allCases()) {
     SCOPED_TRACE(std::string(section.rawValue()));
@@ -226,7 +226,7 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
     EXPECT_EQ(window->get_width(), theme::window.minimumWidth);
     EXPECT_EQ(window->get_height(), theme::window.minimumHeight);
     // The sidebar widens for large text only, and selecting a row never moves it.
-    const int sidebar = root().sidebarView().get_width();
+    const int sidebar = root().sidebar().get_width();
     if (GetParam().textScale == 1.0) {
       EXPECT_EQ(sidebar, theme::sidebar.width);
     }
@@ -235,14 +235,14 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
     sidebarWidth = sidebar;
     // The top bar and the search field keep the design's sizes, and grow only where large text
     // needs it: the title keeps its room from the window's top, the placeholder its whole text.
-    const int bar = root().topBarView().get_height();
-    const auto field = boundsInWindow(*root().searchField().get_parent());
+    const int bar = root().topBar().get_height();
+    const auto field = boundsInWindow(*root().topBar().searchField().get_parent());
     if (GetParam().textScale <= textScaleKeepingTheDesignsSizes) {
       EXPECT_EQ(bar, theme::topBar.height);
       EXPECT_EQ(field.size.width, theme::topBar.searchWidth);
     }
     EXPECT_GE(bar, theme::topBar.height);
-    EXPECT_GE(boundsInWindow(root().title()).origin.y, theme::topBar.paddingVertical)
+    EXPECT_GE(boundsInWindow(root().topBar().title()).origin.y, theme::topBar.paddingVertical)
         << "the title comes near the window's top";
     EXPECT_GE(field.size.width, theme::topBar.searchWidth);
     EXPECT_EQ(field.size.height, theme::topBar.searchHeight);
@@ -258,7 +258,7 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
     }
     // The sidebar widens for its titles rather than wrap one.
     for (Section row : Section::allCases()) {
-      EXPECT_EQ(lineCount(*descendants<Gtk::Label>(root().sidebarRow(row)).at(0)), 1);
+      EXPECT_EQ(lineCount(*descendants<Gtk::Label>(root().sidebar().row(row)).at(0)), 1);
     }
     for (Gtk::Box* box : descendants<Gtk::Box>(*window)) expectNoOverlap(*box);
   }
@@ -270,10 +270,10 @@ TEST_P(LargeTextTest, TheMinimumWindowFitsEveryTextWholeWithNoWordBroken) {
 TEST_P(LargeTextTest, TheTopBarAndTheFooterDrawTheirTextsWholeAndInTheirRoom) {
   open(Section::apps);
   setTextScale(GetParam().textScale);
-  Gtk::Label& title = root().title();
+  Gtk::Label& title = root().topBar().title();
   const auto titleBounds = boundsInWindow(title);
   EXPECT_GE(titleBounds.origin.y, theme::topBar.paddingVertical) << "the title nears the top";
-  const auto placeholders = descendants<Gtk::Label>(root().searchField());
+  const auto placeholders = descendants<Gtk::Label>(root().topBar().searchField());
   ASSERT_EQ(placeholders.size(), 1u) << "the empty field shows its placeholder";
   Gtk::Label& placeholder = *placeholders.front();
   EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(placeholder.gobj())))
@@ -292,7 +292,7 @@ TEST_P(LargeTextTest, TheTopBarAndTheFooterDrawTheirTextsWholeAndInTheirRoom) {
     }
   }
   EXPECT_EQ(inkAbove, 0) << "drawn between the window's top and the title";
-  const auto field = boundsInWindow(*root().searchField().get_parent());
+  const auto field = boundsInWindow(*root().topBar().searchField().get_parent());
   const graphene_rect_t padding{
       {field.origin.x + field.size.width - theme::topBar.searchPaddingHorizontal,
        field.origin.y + field.size.height / 4},

@@ -64,19 +64,20 @@ TEST_F(ThemeLocaleTest, TheStylesheetIsWrittenAsInTheCLocale) {
 
 TEST_F(ThemeLocaleTest, TheWindowShowsTheThemesColours) {
   const WindowPixels pixels(*window);
-  Gtk::Button& selected = root().sidebarRow(Section::command);
+  Gtk::Button& selected = root().sidebar().row(Section::command);
   EXPECT_EQ(fillOf(pixels, selected), pixelOf(theme::gold())) << "the selected row";
-  EXPECT_EQ(fillOf(pixels, root().sidebarRow(Section::apps)), pixelOf(theme::sidebarBackground()))
+  EXPECT_EQ(fillOf(pixels, root().sidebar().row(Section::apps)),
+            pixelOf(theme::sidebarBackground()))
       << "an unselected row shows the sidebar through it";
   EXPECT_TRUE(sameColour(textColour(*descendants<Gtk::Label>(selected).at(0)), Gdk::RGBA("black")))
       << "the selected row's title";
 
-  const auto sidebar = boundsInWindow(root().sidebarView());
+  const auto sidebar = boundsInWindow(root().sidebar());
   // Between the last row and the footer: the sidebar's own background.
   EXPECT_EQ(pixels.at(sidebar.origin.x + sidebar.size.width / 2, sidebar.size.height * 0.75),
             pixelOf(theme::sidebarBackground()));
 
-  EXPECT_EQ(fillOf(pixels, *root().searchField().get_parent()), pixelOf(theme::panel()))
+  EXPECT_EQ(fillOf(pixels, *root().topBar().searchField().get_parent()), pixelOf(theme::panel()))
       << "the search field";
   for (Gtk::Box* box : descendants<Gtk::Box>(*root().screen())) {
     if (!box->has_css_class("vm-card") && !box->has_css_class("vm-metric")) continue;
@@ -87,11 +88,11 @@ TEST_F(ThemeLocaleTest, TheWindowShowsTheThemesColours) {
 
 TEST_F(ThemeLocaleTest, TheEnglishWindowReadsLeftToRight) {
   EXPECT_EQ(window->get_direction(), Gtk::TextDirection::LTR);
-  EXPECT_EQ(boundsInWindow(root().sidebarView()).origin.x, 0) << "the sidebar leads";
-  const auto controls = descendants<Gtk::WindowControls>(root().topBarView());
+  EXPECT_EQ(boundsInWindow(root().sidebar()).origin.x, 0) << "the sidebar leads";
+  const auto controls = descendants<Gtk::WindowControls>(root().topBar());
   ASSERT_EQ(controls.size(), 1u);
   EXPECT_GT(boundsInWindow(*controls.front()).origin.x,
-            boundsInWindow(*root().searchField().get_parent()).origin.x)
+            boundsInWindow(*root().topBar().searchField().get_parent()).origin.x)
       << "the window controls trail the search field";
 
   open(Section::settings);

@@ -92,7 +92,7 @@ class ThemeLookTest : public WindowTest {
   }
 
   Gtk::Button& closeButton() {
-    const auto controls = descendants<Gtk::WindowControls>(root().topBarView());
+    const auto controls = descendants<Gtk::WindowControls>(root().topBar());
     EXPECT_EQ(controls.size(), 1u);
     for (Gtk::Button* button : descendants<Gtk::Button>(*controls.at(0))) {
       if (button->has_css_class("close")) return *button;
@@ -111,8 +111,8 @@ class ThemeLookTest : public WindowTest {
 TEST_F(ThemeLookTest, TheControlsKeepTheDarkLook) {
   Gtk::Button& close = closeButton();
   Gtk::Button& openRelease = firstOpenRelease();
-  Gtk::Widget& field = *root().searchField().get_parent();
-  const auto placeholder = descendants<Gtk::Label>(root().searchField());
+  Gtk::Widget& field = *root().topBar().searchField().get_parent();
+  const auto placeholder = descendants<Gtk::Label>(root().topBar().searchField());
   ASSERT_EQ(placeholder.size(), 1u) << "the empty field shows its placeholder";
   const Pixel panel = pixelOf(theme::panel());
 
@@ -167,11 +167,11 @@ TEST_F(ThemeLookTest, TheShortcutsWindowAndTheContextMenuKeepTheDarkLook) {
   person.press("Escape");
   person.focus(*window);
 
-  person.click(root().searchField());
+  person.click(root().topBar().searchField());
   person.press("F10", false, true);
   Gtk::Widget* menu = nullptr;
-  Gtk::Widget& text =
-      *Glib::wrap(GTK_WIDGET(gtk_editable_get_delegate(GTK_EDITABLE(root().searchField().gobj()))));
+  Gtk::Widget& text = *Glib::wrap(
+      GTK_WIDGET(gtk_editable_get_delegate(GTK_EDITABLE(root().topBar().searchField().gobj()))));
   for (Gtk::Widget* child = text.get_first_child(); child; child = child->get_next_sibling()) {
     if (GTK_IS_POPOVER(child->gobj()) && child->get_mapped()) menu = child;
   }

@@ -16,7 +16,7 @@ using WindowControlsTest = WindowTest;
 constexpr double inset = 3;
 
 TEST_F(WindowControlsTest, APointedControlShowsItsHoverFillInTheNextFrame) {
-  const auto controls = descendants<Gtk::WindowControls>(root().topBarView());
+  const auto controls = descendants<Gtk::WindowControls>(root().topBar());
   ASSERT_EQ(controls.size(), 1u);
   const auto buttons = descendants<Gtk::Button>(*controls.front());
   ASSERT_FALSE(buttons.empty());

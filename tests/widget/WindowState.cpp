@@ -82,17 +82,17 @@ void expectWindowShows(MainWindow& window, const VelmoraStore& store, Section se
   RootView& root = window.rootView();
   const std::string title(selected.rawValue());
   EXPECT_EQ(root.selected(), selected);
-  EXPECT_EQ(root.title().get_text().raw(), title);
-  EXPECT_EQ(root.path().get_text().raw(), "Velmora / " + title);
+  EXPECT_EQ(root.topBar().title().get_text().raw(), title);
+  EXPECT_EQ(root.topBar().path().get_text().raw(), "Velmora / " + title);
   for (Section section : Section::allCases()) {
-    EXPECT_EQ(root.sidebarRow(section).has_css_class("vm-selected"), section == selected)
+    EXPECT_EQ(root.sidebar().row(section).has_css_class("vm-selected"), section == selected)
         << section.rawValue();
   }
   // Compared as bytes, not collated, and not printed: a 1 MiB text in a failure would bury the
   // report.
-  EXPECT_TRUE(root.searchField().get_text().raw() == search.raw())
-      << "the field shows " << root.searchField().get_text().bytes() << " bytes, " << search.bytes()
-      << " expected";
+  EXPECT_TRUE(root.topBar().searchField().get_text().raw() == search.raw())
+      << "the field shows " << root.topBar().searchField().get_text().bytes() << " bytes, "
+      << search.bytes() << " expected";
   EXPECT_TRUE(root.search().raw() == search.raw()) << "the root view holds another search";
   expectScreen(root.screen(), store, selected, search);
 }

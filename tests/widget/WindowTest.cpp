@@ -24,7 +24,7 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::open(Section section) {
-  person.click(root().sidebarRow(section));
+  person.click(root().sidebar().row(section));
 }
 
 LazyList& WindowTest::shownList() {

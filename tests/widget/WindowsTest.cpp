@@ -26,17 +26,18 @@ class WindowsTest : public WindowTest {
 
 void expectState(RootView& root, Section section, const std::string& search) {
   EXPECT_EQ(root.selected(), section);
-  EXPECT_EQ(root.title().get_text().raw(), std::string(section.rawValue()));
+  EXPECT_EQ(root.topBar().title().get_text().raw(), std::string(section.rawValue()));
   for (Section row : Section::allCases()) {
-    EXPECT_EQ(root.sidebarRow(row).has_css_class("vm-selected"), row == section) << row.rawValue();
+    EXPECT_EQ(root.sidebar().row(row).has_css_class("vm-selected"), row == section)
+        << row.rawValue();
   }
-  EXPECT_EQ(root.searchField().get_text().raw(), search);
+  EXPECT_EQ(root.topBar().searchField().get_text().raw(), search);
   EXPECT_EQ(root.search().raw(), search);
 }
 
 TEST_F(WindowsTest, ANewWindowStartsOnCommandWithAnEmptySearch) {
-  person.click(root().sidebarRow(Section::releases));
-  person.click(root().searchField());
+  person.click(root().sidebar().row(Section::releases));
+  person.click(root().topBar().searchField());
   person.type("mo");
 
   auto* third = new MainWindow(*store);
@@ -47,14 +48,14 @@ TEST_F(WindowsTest, ANewWindowStartsOnCommandWithAnEmptySearch) {
 }
 
 TEST_F(WindowsTest, EachWindowKeepsItsOwnSectionAndSearch) {
-  person.click(root().sidebarRow(Section::apps));
-  person.click(root().searchField());
+  person.click(root().sidebar().row(Section::apps));
+  person.click(root().topBar().searchField());
   person.type("mo");
   expectState(root(), Section::apps, "mo");
   expectState(otherRoot(), Section::command, "");
 
-  person.click(otherRoot().sidebarRow(Section::security));
-  person.click(otherRoot().searchField());
+  person.click(otherRoot().sidebar().row(Section::security));
+  person.click(otherRoot().topBar().searchField());
   person.type("zu");
   expectState(otherRoot(), Section::security, "zu");
   expectState(root(), Section::apps, "mo");
@@ -67,8 +68,8 @@ TEST_F(WindowsTest, EachWindowKeepsItsOwnSectionAndSearch) {
 // Two stores seeded alike would show the same texts too: a change to the one store must reach
 // both windows.
 TEST_F(WindowsTest, BothWindowsShowTheOneStore) {
-  person.click(root().sidebarRow(Section::releases));
-  person.click(otherRoot().sidebarRow(Section::releases));
+  person.click(root().sidebar().row(Section::releases));
+  person.click(otherRoot().sidebar().row(Section::releases));
   EXPECT_EQ(visibleTexts(*root().screen()), visibleTexts(*otherRoot().screen()));
 
   auto apps = store->apps.get();

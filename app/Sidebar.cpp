@@ -1,13 +1,14 @@
+#include "app/Sidebar.h"
+
 #include <gdk/gdkkeysyms.h>
 #include <glib/gi18n.h>
 #include <gtkmm/accelerator.h>
 #include <gtkmm/eventcontrollerkey.h>
-#include <gtkmm/window.h>
+#include <gtkmm/root.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "app/RootView.h"
-#include "screens/SearchResult.h"
 #include "theme/Theme.h"
 #include "widgets/Block.h"
 #include "widgets/Views.h"
@@ -28,25 +29,24 @@ Gtk::Widget& textStop(Gtk::Label& text) {
 
 }  // namespace
 
-Gtk::Widget& RootView::sidebar() {
-  auto& column = views::vstack(theme::sidebar.spacing, {&brandHeader()});
+Sidebar::Sidebar(std::function<int()> footerRoom)
+    : Glib::ObjectBase("VelmoraSidebar"),
+      WidthFrame(views::column(theme::sidebar.spacing), theme::sidebar.width, Mode::exactly) {
+  auto& column = static_cast<Gtk::Box&>(*get_first_child());
+  column.append(brandHeader());
   for (Section section : Section::allCases()) column.append(sectionRow(section));
   column.append(views::verticalSpacer());
   // On one line, the sidebar widening for it as for its titles, while the window at its least
   // width has the room; between its words where large text leaves it less.
-  auto& footer =
-      views::lineWithinRoom(_("LOCAL-FIRST • 0.1.0"), [this] { return roomBesideTopBar(); },
-                            {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
+  auto& footer = views::lineWithinRoom(_("LOCAL-FIRST • 0.1.0"), std::move(footerRoom),
+                                       {"vm-caption2", "vm-bold", "vm-secondary", "vm-footer"});
   footer.set_halign(Gtk::Align::FILL);
   column.append(textStop(footer));
   column.add_css_class("vm-sidebar");
   column.add_controller(firstAndLastRowKeys());
-  auto& frame = WidthFrame::fixed(column, theme::sidebar.width);
-  sidebar_ = &frame;
-  return frame;
 }
 
-Glib::RefPtr<Gtk::EventController> RootView::firstAndLastRowKeys() {
+Glib::RefPtr<Gtk::EventController> Sidebar::firstAndLastRowKeys() {
   // Home and End go to the first and last section's row, from any row.
   auto keys = Gtk::EventControllerKey::create();
   keys->signal_key_pressed().connect(
@@ -63,7 +63,7 @@ Glib::RefPtr<Gtk::EventController> RootView::firstAndLastRowKeys() {
   return keys;
 }
 
-Gtk::Widget& RootView::brandHeader() {
+Gtk::Widget& Sidebar::brandHeader() {
   // Translators: the logo mark, the first letter of the app's name.
   auto& logo = views::line(_("V"), {"vm-logo", "vm-title2", "vm-bold", "vm-gold"});
   logo.set_xalign(0.5f);
@@ -80,12 +80,12 @@ Gtk::Widget& RootView::brandHeader() {
   words.add_css_class("vm-text-stop");
   words.set_valign(Gtk::Align::CENTER);
 
-  auto& header = views::hstack(theme::sidebar.brandSpacing, {&logo, &WidthFrame::natural(words)});
+  auto& header = views::row(theme::sidebar.brandSpacing, {&logo, &WidthFrame::natural(words)});
   header.add_css_class("vm-brand");
   return header;
 }
 
-Gtk::Button& RootView::sectionRow(Section section) {
+Gtk::Button& Sidebar::sectionRow(Section section) {
   auto& icon = views::symbol(section.icon());
   icon.set_size_request(theme::sidebar.symbolColumnWidth, -1);
   icon.set_halign(Gtk::Align::FILL);
@@ -94,35 +94,34 @@ Gtk::Button& RootView::sectionRow(Section section) {
   auto& title = views::steadyLine(views::ustring(section.rawValue()), theme::weight::semibold);
 
   auto& button = *Gtk::make_managed<Gtk::Button>();
-  button.set_child(views::hstack(theme::sidebar.rowSpacing,
-                                 {&icon, &WidthFrame::natural(title), &views::spacer()}));
+  button.set_child(views::row(theme::sidebar.rowSpacing,
+                              {&icon, &WidthFrame::natural(title), &views::spacer()}));
   button.add_css_class("flat");
   button.add_css_class("vm-row");
   // GTK 4.8 names a button from its label text only, not from a child it is given.
   gtk_accessible_update_property(GTK_ACCESSIBLE(button.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                  std::string(section.rawValue()).c_str(), -1);
-  button.signal_clicked().connect([this, section] { select(section); });
+  button.signal_clicked().connect([this, section] { sectionChosen_.emit(section); });
   rows_[section.value()] = &button;
   rowTitles_[section.value()] = &title;
   return button;
 }
 
-void RootView::showSelection(std::optional<Section> previous) {
+void Sidebar::mark(Section section, const Glib::ustring& description) {
   // Only the rows whose highlight changes: the others look and read as they did, and every
   // accessible change is a message to a screen reader.
+  const std::optional<Section> previous = std::exchange(marked_, section);
   if (previous) {
-    markRow(*previous);
+    markRow(*previous, description);
   } else {
-    for (Section section : Section::allCases()) markRow(section);
+    for (Section each : Section::allCases()) markRow(each, description);
   }
-  markRow(selected_);
-  title_->set_text(views::ustring(selected_.rawValue()));
-  path_->set_text(pathOf(selected_));
+  markRow(section, description);
 }
 
-void RootView::markRow(Section section) {
+void Sidebar::markRow(Section section, const Glib::ustring& description) {
   Gtk::Button& row = *rows_[section.value()];
-  const bool isSelected = section == selected_;
+  const bool isSelected = section == marked_;
   views::setStyle(row, "vm-selected", isSelected);
   views::setStyle(*rowTitles_[section.value()], "vm-semibold", isSelected);
   // What a screen reader says of the highlight. Orca 43 reads no selected state on a button,
@@ -132,24 +131,14 @@ void RootView::markRow(Section section) {
   // but one to nothing, so the row says no more than where-am-I will read of it afterwards.
   gtk_accessible_update_state(GTK_ACCESSIBLE(row.gobj()), GTK_ACCESSIBLE_STATE_SELECTED, isSelected,
                               -1);
-  describeRow(section, isSelected ? currentDescription() : Glib::ustring());
+  describe(section, isSelected ? description : Glib::ustring());
 }
 
-Glib::ustring RootView::currentDescription() {
-  const Glib::ustring current = _("Current section");
-  const std::optional<std::size_t> shown = applicationsShown();
-  if (!shown || search_.get().empty()) return current;
-  // Coming to the grid narrowed by a search typed elsewhere says what the search leaves.
-  // Translators: a sidebar row's state as a screen reader reads it; %1 says how many
-  // applications match the search text.
-  return Glib::ustring::compose(_("Current section, %1"), searchResult(*shown, true));
-}
-
-void RootView::focusEachRowOnce() {
+void Sidebar::focusEachRowOnce() {
   compat::meetByFocus({rows_.begin(), rows_.end()});
 }
 
-void RootView::describeRow(Section section, const Glib::ustring& description) {
+void Sidebar::describe(Section section, const Glib::ustring& description) {
   Glib::ustring& described = rowDescriptions_[section.value()];
   // Every change on the focused row is spoken: only a real one is made.
   if (description.raw() == described.raw()) return;

@@ -1,16 +1,16 @@
+#include "app/TopBar.h"
+
 #include <gdk/gdkkeysyms.h>
 #include <glib/gi18n.h>
 #include <gtkmm/accelerator.h>
 #include <gtkmm/eventcontrollerkey.h>
 #include <gtkmm/windowcontrols.h>
-#include <gtkmm/windowhandle.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "app/RootView.h"
 #include "theme/Theme.h"
 #include "widgets/Block.h"
-#include "widgets/LazyList.h"
 #include "widgets/OneLineEntry.h"
 #include "widgets/Views.h"
 #include "widgets/WidthFrame.h"
@@ -31,31 +31,27 @@ Gtk::Widget& statusDot() {
 
 }  // namespace
 
-Gtk::Widget& RootView::topBar() {
+TopBar::TopBar(std::function<std::optional<std::size_t>()> applicationsShown) {
   Gtk::Widget& title = titleBlock();
   auto& local = views::line(_("LOCAL"), {"vm-caption", "vm-bold", "vm-green"});
   local.set_valign(Gtk::Align::CENTER);
   // A screen reader reads the mark with the title, as the top bar's state.
   titleBlock_->alsoRead({&local});
 
-  // The window draws no title bar of its own: this bar drags the window and keeps the
-  // platform's window controls at its trailing edge.
+  // The platform's window controls at the trailing edge.
   auto& controls = *Gtk::make_managed<Gtk::WindowControls>(Gtk::PackType::END);
   controls.set_valign(Gtk::Align::CENTER);
 
-  auto& bar = views::hstack(theme::topBar.spacing, {&title, &views::spacer(), &searchBox(),
-                                                    &statusDot(), &local, &controls});
+  auto& bar = views::row(theme::topBar.spacing,
+                         {&title, &views::spacer(), &searchBox(), &statusDot(), &local, &controls});
   bar.add_css_class("vm-topbar");
   bar.set_size_request(-1, theme::topBar.height);
-
-  auto& handle = *Gtk::make_managed<Gtk::WindowHandle>();
-  handle.set_child(bar);
-  handle.set_vexpand(false);
-  topBar_ = &handle;
-  return handle;
+  set_child(bar);
+  set_vexpand(false);
+  announcer_.emplace(*searchField_, std::move(applicationsShown));
 }
 
-Gtk::Widget& RootView::titleBlock() {
+Gtk::Widget& TopBar::titleBlock() {
   title_ = &views::line({}, {"vm-title2", "vm-bold"});
   path_ = &views::line({}, {"vm-caption", "vm-secondary"});
   // A stop for the keyboard, read as the section and its path: where the person is.
@@ -69,7 +65,7 @@ Gtk::Widget& RootView::titleBlock() {
   return block;
 }
 
-Gtk::Widget& RootView::searchBox() {
+Gtk::Widget& TopBar::searchBox() {
   searchField_ = Gtk::make_managed<Gtk::Entry>();
   searchField_->set_has_frame(false);
   searchField_->set_placeholder_text(_("Search applications"));
@@ -79,8 +75,7 @@ Gtk::Widget& RootView::searchBox() {
   keepOnOneLine(*searchField_, longestSearch);
   gtk_accessible_update_property(GTK_ACCESSIBLE(searchField_->gobj()),
                                  GTK_ACCESSIBLE_PROPERTY_LABEL, _("Search applications"), -1);
-  searchField_->signal_changed().connect(sigc::mem_fun(*this, &RootView::searchChanged));
-  announcer_.emplace(*searchField_, [this] { return applicationsShown(); });
+  searchField_->signal_changed().connect(sigc::mem_fun(*this, &TopBar::fieldChanged));
   // Escape empties a field with text in it, as GNOME's search fields do, and says so.
   auto keys = Gtk::EventControllerKey::create();
   keys->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
@@ -98,7 +93,7 @@ Gtk::Widget& RootView::searchBox() {
       false);
   searchField_->add_controller(keys);
 
-  auto& box = views::hstack(0, {searchField_});
+  auto& box = views::row(0, {searchField_});
   box.add_css_class("vm-search");
   box.set_size_request(-1, theme::topBar.searchHeight);
   // Wider than the design's width only where large text would cut the placeholder short.
@@ -107,14 +102,28 @@ Gtk::Widget& RootView::searchBox() {
   return frame;
 }
 
-Glib::ustring RootView::pathOf(Section section) {
+void TopBar::fieldChanged() {
+  Glib::ustring text = searchField_->get_text();
+  // GTK says the text changed as it empties the field to put a new text in, even a field that was
+  // empty. Bytes, not ustring's ==, which collates: slow on a long pasted text, and it calls texts
+  // equal that a search tells apart.
+  if (text.raw() == search_.get().raw()) return;
+  search_.set(std::move(text));
+}
+
+void TopBar::show(Section section) {
+  shown_ = section;
+  title_->set_text(views::ustring(section.rawValue()));
+  path_->set_text(pathOf(section));
+}
+
+Glib::ustring TopBar::pathOf(Section section) {
   // Translators: the path under the top bar's title; %1 is the section's title.
   return Glib::ustring::compose(_("Velmora / %1"), views::ustring(section.rawValue()));
 }
 
-int RootView::roomBesideTopBar() const {
-  // The title block as wide as the widest section's title or path, whichever section is shown,
-  // so that the room never changes with the section.
+int TopBar::leastWidthForAnySection() const {
+  // The title block as wide as the widest section's title or path, whichever section is shown.
   const auto widthOf = [](Gtk::Label& label, const Glib::ustring& text) {
     int width = 0, height = 0;
     label.create_pango_layout(text)->get_pixel_size(width, height);
@@ -127,17 +136,8 @@ int RootView::roomBesideTopBar() const {
   int widest = 0;
   for (Section section : Section::allCases()) widest = std::max(widest, blockWidth(section));
   int least = 0, natural = 0, ignored = 0;
-  topBar_->measure(Gtk::Orientation::HORIZONTAL, -1, least, natural, ignored, ignored);
-  const int topBarLeast = least - blockWidth(selected_) + widest;
-  return theme::window.minimumWidth - theme::dividerThickness - topBarLeast -
-         2 * theme::sidebar.padding;
-}
-
-std::optional<std::size_t> RootView::applicationsShown() {
-  // Only the Applications screen shows what the search finds.
-  if (selected_ != Section::apps) return std::nullopt;
-  if (LazyList* grid = host_->current().list()) return grid->count();
-  return std::nullopt;
+  measure(Gtk::Orientation::HORIZONTAL, -1, least, natural, ignored, ignored);
+  return least - blockWidth(shown_) + widest;
 }
 
 }  // namespace velmora
