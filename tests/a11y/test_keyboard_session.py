@@ -22,7 +22,7 @@ import pyatspi
 from velmora_session import RunningApp, TIMEOUT, eventually, has_state, walk, xdotool
 
 DEFAULT_SEED = 20270104
-DEFAULT_ACTIONS = 400
+DEFAULT_ACTIONS = 800
 # Every window's tree is read after this many actions; the window with the keyboard after each.
 WHOLE_WALK_EVERY = 10
 MOST_WINDOWS = 3
