@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "widgets/ListKeys.h"
 #include "widgets/compat/FocusFunction.h"
@@ -136,7 +137,11 @@ void LazyList::keepFocus(std::optional<std::size_t> focusedBefore) {
   // GTK would hand the keyboard to the scroll view around the list: it stays among the items,
   // on the one now in the place of the item that went. A list left with none lets it go.
   if (!focusedBefore || pool_.focusedPosition() || count() == 0) return;
-  focusItem(std::min(*focusedBefore, count() - 1));
+  const std::size_t target = std::min(*focusedBefore, count() - 1);
+  focusItem(target);
+  // The view may not reach the place before it has learnt the list's new height: the focus goes
+  // there once the list is laid out, before the frame is painted.
+  if (pool_.focusedPosition() != target) focusAfterLayout_ = target;
 }
 
 void LazyList::followRemembered() {
@@ -238,6 +243,10 @@ void LazyList::heightChanged() {
 }
 
 void LazyList::afterLayout() {
+  if (const auto target = std::exchange(focusAfterLayout_, std::nullopt);
+      target && *target < count()) {
+    focusItem(*target);
+  }
   if (!resizeAfterLayout_) return;
   resizeAfterLayout_ = false;
   queue_resize();

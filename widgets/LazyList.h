@@ -144,6 +144,8 @@ class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
   bool correcting_ = false;
   bool allocating_ = false;
   bool resizeAfterLayout_ = false;
+  // An item to give the focus to once the list is laid out.
+  std::optional<std::size_t> focusAfterLayout_;
   // The first row in view when the rows were last shown: what stays in place.
   std::optional<std::size_t> anchor_;
   // The item last focused in the list, where Tab comes back in. A search may hide it for a
