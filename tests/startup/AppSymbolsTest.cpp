@@ -17,11 +17,6 @@
 #include "app/VelmoraApp.h"
 #include "support/WindowRender.h"
 
-// GTK keeps its caches alive on purpose until the process ends; the other sanitizer checks stay on.
-extern "C" const char* __asan_default_options() {
-  return "detect_leaks=0";
-}
-
 namespace velmora {
 namespace {
 
@@ -194,10 +189,3 @@ TEST(AppSymbols, TheApplicationsWindowDrawsEverySymbolInItsColour) {
 
 }  // namespace
 }  // namespace velmora
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  setenv("GSK_RENDERER", "cairo", 0);
-  setenv("GDK_BACKEND", "x11", 1);
-  return RUN_ALL_TESTS();
-}
