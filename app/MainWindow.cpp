@@ -2,6 +2,7 @@
 
 #include <glib/gi18n.h>
 
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -11,20 +12,32 @@
 namespace velmora {
 namespace {
 
-// The keys that close a window close the Keyboard Shortcuts window too: GTK gives it Escape only.
-void closeOnWindowKeys(GtkWindow* window) {
+// A controller with the keys of every command `wanted` picks, each activating its command's action.
+GtkEventController* commandKeys(const std::function<bool(const Command&)>& wanted) {
   auto* keys = gtk_shortcut_controller_new();
   for (const Command& command : commands()) {
-    if (command.action != "window.close") continue;
+    if (!wanted(command)) continue;
+    char* name = nullptr;
+    GVariant* target = nullptr;
+    if (!g_action_parse_detailed_name(command.action.c_str(), &name, &target, nullptr)) continue;
     std::istringstream words(command.accelerators);
     for (std::string accelerator; words >> accelerator;) {
-      gtk_shortcut_controller_add_shortcut(
-          GTK_SHORTCUT_CONTROLLER(keys),
-          gtk_shortcut_new(gtk_shortcut_trigger_parse_string(accelerator.c_str()),
-                           gtk_named_action_new("window.close")));
+      GtkShortcut* shortcut = gtk_shortcut_new(
+          gtk_shortcut_trigger_parse_string(accelerator.c_str()), gtk_named_action_new(name));
+      if (target) gtk_shortcut_set_arguments(shortcut, target);
+      gtk_shortcut_controller_add_shortcut(GTK_SHORTCUT_CONTROLLER(keys), shortcut);
     }
+    g_free(name);
+    if (target) g_variant_unref(target);
   }
-  gtk_widget_add_controller(GTK_WIDGET(window), keys);
+  return keys;
+}
+
+// The keys that close a window close the Keyboard Shortcuts window too: GTK gives it Escape only.
+void closeOnWindowKeys(GtkWindow* window) {
+  gtk_widget_add_controller(GTK_WIDGET(window), commandKeys([](const Command& command) {
+                              return command.action == "window.close";
+                            }));
 }
 
 }  // namespace
@@ -93,23 +106,9 @@ void MainWindow::installCommands() {
 
   // Their keys, caught on the way down, so no focused widget can keep them, and working in any
   // window, whether or not an application holds it.
-  auto* shortcuts = gtk_shortcut_controller_new();
+  GtkEventController* shortcuts =
+      commandKeys([](const Command& command) { return command.action.starts_with("win."); });
   gtk_event_controller_set_propagation_phase(shortcuts, GTK_PHASE_CAPTURE);
-  for (const Command& command : commands()) {
-    if (!command.action.starts_with("win.")) continue;
-    char* name = nullptr;
-    GVariant* target = nullptr;
-    if (!g_action_parse_detailed_name(command.action.c_str(), &name, &target, nullptr)) continue;
-    std::istringstream words(command.accelerators);
-    for (std::string accelerator; words >> accelerator;) {
-      GtkShortcut* shortcut = gtk_shortcut_new(
-          gtk_shortcut_trigger_parse_string(accelerator.c_str()), gtk_named_action_new(name));
-      if (target) gtk_shortcut_set_arguments(shortcut, target);
-      gtk_shortcut_controller_add_shortcut(GTK_SHORTCUT_CONTROLLER(shortcuts), shortcut);
-    }
-    g_free(name);
-    if (target) g_variant_unref(target);
-  }
   gtk_widget_add_controller(GTK_WIDGET(gobj()), shortcuts);
 }
 

@@ -21,18 +21,21 @@ constexpr std::array<Entry, Section::caseCount> table = {{
 
 }  // namespace
 
-std::optional<Section> Section::fromRawValue(std::string_view rawValue) {
-  for (Section section : allCases()) {
-    if (section.rawValue() == rawValue) return section;
+// The section whose text `textOf` gives is exactly `text`.
+template <class TextOf>
+std::optional<Section> findSection(std::string_view text, TextOf textOf) {
+  for (Section section : Section::allCases()) {
+    if (textOf(section) == text) return section;
   }
   return std::nullopt;
 }
 
+std::optional<Section> Section::fromRawValue(std::string_view rawValue) {
+  return findSection(rawValue, [](Section section) { return section.rawValue(); });
+}
+
 std::optional<Section> Section::fromStableId(std::string_view id) {
-  for (Section section : allCases()) {
-    if (section.stableId() == id) return section;
-  }
-  return std::nullopt;
+  return findSection(id, [](Section section) { return section.stableId(); });
 }
 
 const std::array<Section, Section::caseCount>& Section::allCases() {

@@ -19,6 +19,7 @@ import unittest
 
 import pyatspi
 
+from polling import INTERVAL
 from velmora_session import RunningApp, TIMEOUT, eventually, has_state, walk, xdotool
 
 DEFAULT_SEED = 20270104
@@ -179,12 +180,7 @@ class KeyboardSessionTest(unittest.TestCase):
     def x_windows(self):
         """The app's X windows, oldest first, waited for while it shows none: xdotool finds none
         for a moment while a window goes and the next comes forward."""
-        def found():
-            try:
-                return self.app.x_windows()
-            except subprocess.CalledProcessError:
-                return []
-        return eventually(found, "a window of the app")
+        return eventually(self.app.x_windows, "a window of the app")
 
     def act(self, action):
         windows = self.x_windows()
@@ -200,7 +196,7 @@ class KeyboardSessionTest(unittest.TestCase):
             self.clipboard.stdin.write(action[len("paste:"):].encode())
             self.clipboard.stdin.close()
             # xclip owns the clipboard once it has read its input.
-            time.sleep(0.05)
+            time.sleep(INTERVAL)
             self.app.press("ctrl+v", window)
         elif action == "clear":
             self.app.press("ctrl+a", window)
