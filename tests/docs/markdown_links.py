@@ -1,7 +1,8 @@
 """The relative links and pictures of Markdown documents that do not resolve: each must name a
 file or folder inside the tree, and an #anchor into a Markdown file must match one of its
 headings as GitHub names them. Links with a scheme (https:, mailto:) are left alone, and so is
-anything inside code.
+anything inside code. And the pictures under docs/ that no document shows, which would only go
+stale there.
 
   python3 tests/docs/markdown_links.py [ROOT]   prints every broken link under ROOT's README.md
                                                and docs/, and fails if there is one"""
@@ -87,6 +88,24 @@ def broken_links(root, document):
     return problems
 
 
+def unused_pictures(root):
+    """The pictures under docs/ that no document shows or links to, relative to `root`."""
+    used = set()
+    for document in documents(root):
+        here = os.path.dirname(os.path.realpath(document))
+        for _, target in targets(read(document)):
+            path = target.partition("#")[0]
+            if path and not SCHEME.match(path):
+                used.add(os.path.realpath(os.path.join(here, path)))
+    unused = []
+    for folder, _, files in os.walk(os.path.join(root, "docs")):
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            if name.endswith(".png") and os.path.realpath(path) not in used:
+                unused.append(os.path.relpath(path, root))
+    return sorted(unused)
+
+
 def documents(root):
     """README.md and every Markdown file under docs/."""
     found = [os.path.join(root, "README.md")]
@@ -98,6 +117,7 @@ def documents(root):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     problems = [problem for document in documents(root) for problem in broken_links(root, document)]
+    problems += [f"{picture}: shown by no document" for picture in unused_pictures(root)]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

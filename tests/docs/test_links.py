@@ -17,6 +17,9 @@ class TheTreesDocuments(unittest.TestCase):
         problems = [p for d in documents for p in markdown_links.broken_links(SOURCE, d)]
         self.assertEqual(problems, [])
 
+    def test_every_picture_is_shown_by_a_document(self):
+        self.assertEqual(markdown_links.unused_pictures(SOURCE), [])
+
 
 class TheCheck(unittest.TestCase):
     """A small tree: docs/guide.md beside a picture, and README.md linking into it."""
@@ -57,6 +60,12 @@ class TheCheck(unittest.TestCase):
         for readme in cases:
             with self.subTest(readme=readme):
                 self.assertEqual(self.problems(readme), [])
+
+    def test_a_picture_no_document_shows_is_reported(self):
+        with open(os.path.join(self.root, "docs", "pictures", "old.png"), "wb"):
+            pass
+        self.write("README.md", "![window](docs/pictures/window.png)")
+        self.assertEqual(markdown_links.unused_pictures(self.root), ["docs/pictures/old.png"])
 
     def test_each_kind_of_broken_link_is_reported_with_its_line(self):
         cases = [
