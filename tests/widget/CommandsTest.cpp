@@ -10,14 +10,16 @@
 namespace velmora::testing {
 namespace {
 
-// The manual's KEYS section, with its escapes for hyphens and its font changes dropped.
-std::string manualKeys() {
-  std::ifstream page(VELMORA_MANUAL);
+// The part of a page from `heading` to the next heading that starts with `next`, with the
+// manual's escapes for hyphens and its font changes dropped.
+std::string keysSection(const char* path, const std::string& heading, const std::string& next) {
+  std::ifstream page(path);
   std::stringstream text;
   text << page.rdbuf();
   std::string all = text.str();
-  const auto start = all.find(".SH KEYS");
-  const auto end = all.find(".SH", start + 1);
+  const auto start = all.find(heading);
+  if (start == std::string::npos) return {};
+  const auto end = all.find(next, start + heading.size());
   const std::string section = all.substr(start, end - start);
   std::string keys;
   for (std::size_t i = 0; i < section.size(); ++i) {
@@ -42,11 +44,13 @@ std::vector<std::string> accelerators(const Command& command) {
 
 using CommandsTest = WindowTest;
 
-// Every key of the table does something in a window, and the manual documents it as the
-// Keyboard Shortcuts window shows it.
-TEST_F(CommandsTest, EveryKeyHasItsActionAndIsInTheManual) {
-  const std::string manual = manualKeys();
+// Every key of the table does something in a window, and the manual and the README's list of
+// keys document it as the Keyboard Shortcuts window shows it.
+TEST_F(CommandsTest, EveryKeyHasItsActionAndIsInTheManualAndTheReadme) {
+  const std::string manual = keysSection(VELMORA_MANUAL, ".SH KEYS", ".SH");
+  const std::string readme = keysSection(VELMORA_README, "\n## Using it", "\n## ");
   ASSERT_FALSE(manual.empty());
+  ASSERT_FALSE(readme.empty());
   for (const Command& command : commands()) {
     SCOPED_TRACE(command.accelerators);
     if (!command.action.empty()) {
@@ -64,6 +68,7 @@ TEST_F(CommandsTest, EveryKeyHasItsActionAndIsInTheManual) {
       ASSERT_TRUE(gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers)) << accelerator;
       char* label = gtk_accelerator_get_label(key, modifiers);
       EXPECT_NE(manual.find(label), std::string::npos) << label << " is not in the manual";
+      EXPECT_NE(readme.find(label), std::string::npos) << label << " is not in the README";
       g_free(label);
     }
   }
