@@ -17,7 +17,12 @@ def main(log, settings):
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(log, "w", encoding="utf-8")
 
-    from orca import orca, settings_manager
+    try:
+        from orca import settings_manager
+    except ImportError:
+        return main_with_gsettings(settings)
+
+    from orca import orca
 
     # Orca 43 names its settings manager's calls in camel case, Orca 48 in snake case.
     if hasattr(settings_manager, "get_manager"):
@@ -28,6 +33,25 @@ def main(log, settings):
         prefs_dir = manager.getPrefsDir
     manager.activate(settings, {})
     sys.path.insert(0, prefs_dir())
+    return orca.main()
+
+
+def main_with_gsettings(settings):
+    """Orca 51 keeps its settings in GSettings and has no settings manager; its modules import each
+    other in a circle that only its own launcher's order of imports enters safely."""
+    # pylint: disable=import-outside-toplevel,unused-import
+    from orca import (debugging_tools_manager, extension_loader, gsettings_registry, messages,
+                      screen_reader_manager, speech_manager)
+
+    # The customizations file is for the settings module Orca 51 no longer has: what it asks
+    # for is set here, for this run only.
+    debug.debugFile.reconfigure(line_buffering=True)
+    registry = gsettings_registry.get_registry()
+    registry.set_active_profile("default")
+    registry.set_runtime_value("typing-echo", "key-echo", False)
+    registry.set_runtime_value("braille", "enabled", False)
+    sys.path.insert(0, settings)
+    from orca import orca
     return orca.main()
 
 
