@@ -6,6 +6,7 @@ test run. This Orca has a session of its own to read, and touches no other.
     python3 orca_launcher.py DEBUG-LOG SETTINGS-FOLDER
 """
 
+import importlib.util
 import sys
 
 from orca import debug
@@ -17,12 +18,12 @@ def main(log, settings):
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(log, "w", encoding="utf-8")
 
-    try:
-        from orca import settings_manager
-    except ImportError:
+    # Looked up, not imported: Orca 43 must import its main module first, which picks the GTK
+    # version its other modules then find loaded.
+    if importlib.util.find_spec("orca.settings_manager") is None:
         return main_with_gsettings(settings)
 
-    from orca import orca
+    from orca import orca, settings_manager
 
     # Orca 43 names its settings manager's calls in camel case, Orca 48 in snake case.
     if hasattr(settings_manager, "get_manager"):
