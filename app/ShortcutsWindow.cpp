@@ -1,31 +1,22 @@
 #include "app/ShortcutsWindow.h"
 
 #include <glib/gi18n.h>
-#include <glibmm/markup.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Commands.h"
+#include "widgets/compat/ShortcutsWindowBuilder.h"
 
 namespace velmora {
 namespace {
 
 constexpr Command::Group groupOrder[] = {Command::Group::window, Command::Group::sections,
                                          Command::Group::moving, Command::Group::lists};
-
-std::string property(const char* name, const Glib::ustring& value) {
-  return std::string("<property name=\"") + name + "\">" + Glib::Markup::escape_text(value).raw() +
-         "</property>";
-}
-
-std::string groupId(Command::Group group) {
-  return "group-" + std::to_string(static_cast<int>(group));
-}
-
-std::string shortcutId(std::size_t index) {
-  return "shortcut-" + std::to_string(index);
-}
+constexpr const char* sectionName = "shortcuts";
+// Keys a column holds before the window starts the next one.
+constexpr int maxHeight = 16;
 
 // What a screen reader says of a key: its title, then its keys as the window shows them.
 Glib::ustring spokenShortcut(const Command& command) {
@@ -44,24 +35,20 @@ Glib::ustring spokenShortcut(const Command& command) {
   return Glib::ustring::compose(_("%1: %2"), command.title, keys);
 }
 
-std::string description() {
-  std::string ui = "<interface><object class=\"GtkShortcutsWindow\" id=\"shortcuts\">" +
-                   property("modal", "1") + property("accessible-role", "dialog") +
-                   "<child><object class=\"GtkShortcutsSection\">" +
-                   property("section-name", "shortcuts") + property("max-height", "16");
+// The command table's keys in their groups, in the groups' order; `shown` gets the commands in
+// the order the window shows their keys.
+std::vector<compat::ShortcutsGroupContent> content(std::vector<const Command*>& shown) {
+  std::vector<compat::ShortcutsGroupContent> groups;
   for (Command::Group group : groupOrder) {
-    ui += "<child><object class=\"GtkShortcutsGroup\" id=\"" + groupId(group) + "\">" +
-          property("title", groupTitle(group));
-    for (std::size_t i = 0; i < commands().size(); ++i) {
-      const Command& command = commands()[i];
+    compat::ShortcutsGroupContent& keys = groups.emplace_back();
+    keys.title = groupTitle(group).raw();
+    for (const Command& command : commands()) {
       if (command.group != group) continue;
-      ui += "<child><object class=\"GtkShortcutsShortcut\" id=\"" + shortcutId(i) + "\">" +
-            property("title", command.title) + property("accelerator", command.accelerators) +
-            "</object></child>";
+      keys.keys.push_back({command.title.raw(), command.accelerators});
+      shown.push_back(&command);
     }
-    ui += "</object></child>";
   }
-  return ui + "</object></child></object></interface>";
+  return groups;
 }
 
 // GTK labels its search button by the image inside it, which has no name, and a screen reader
@@ -118,30 +105,26 @@ void writeKeysAsWords(GtkWidget* widget) {
 }  // namespace
 
 GtkShortcutsWindow* buildShortcutsWindow() {
-  const std::string ui = description();
-  GtkBuilder* builder = gtk_builder_new_from_string(ui.c_str(), static_cast<gssize>(ui.size()));
-  auto* window = GTK_SHORTCUTS_WINDOW(gtk_builder_get_object(builder, "shortcuts"));
+  std::vector<const Command*> shown;
+  const compat::BuiltShortcutsWindow built =
+      compat::buildShortcutsWindow(sectionName, maxHeight, content(shown));
+  auto* window = built.window;
   gtk_window_set_title(GTK_WINDOW(window), _("Keyboard Shortcuts"));
   nameSearchButton(GTK_WIDGET(window));
   writeKeysAsWords(GTK_WIDGET(window));
   unnamePages(GTK_WIDGET(window));
   // A screen reader says a group's title as the keyboard enters it.
-  for (Command::Group group : groupOrder) {
-    gtk_accessible_update_property(
-        GTK_ACCESSIBLE(gtk_builder_get_object(builder, groupId(group).c_str())),
-        GTK_ACCESSIBLE_PROPERTY_LABEL, groupTitle(group).c_str(), -1);
+  for (std::size_t i = 0; i < built.groups.size(); ++i) {
+    gtk_accessible_update_property(GTK_ACCESSIBLE(built.groups[i]), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   groupTitle(groupOrder[i]).c_str(), -1);
   }
   // Each key is a stop for the keyboard, so a screen reader reads the keys one by one with Tab.
-  for (std::size_t i = 0; i < commands().size(); ++i) {
-    auto* shortcut = GTK_WIDGET(gtk_builder_get_object(builder, shortcutId(i).c_str()));
-    gtk_widget_set_focusable(shortcut, true);
-    gtk_accessible_update_property(GTK_ACCESSIBLE(shortcut), GTK_ACCESSIBLE_PROPERTY_LABEL,
-                                   spokenShortcut(commands()[i]).c_str(), -1);
+  for (std::size_t i = 0; i < built.keys.size(); ++i) {
+    gtk_widget_set_focusable(built.keys[i], true);
+    gtk_accessible_update_property(GTK_ACCESSIBLE(built.keys[i]), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   spokenShortcut(*shown[i]).c_str(), -1);
   }
   if (GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(window))) nameSearchButton(titleBar);
-  // The builder's reference goes with it: GTK holds every window until it is destroyed, as
-  // closing it does.
-  g_object_unref(builder);
   return window;
 }
 

@@ -4,9 +4,8 @@
 
 namespace velmora {
 
-// The Keyboard Shortcuts window: every key of the command table, in its groups. GTK 4.8 builds
-// such a window only from a UI description, so one is written from the table. Each call builds a
-// new window, hidden, and closing it destroys it.
+// The Keyboard Shortcuts window: every key of the command table, in its groups, each named for a
+// screen reader. Each call builds a new window, hidden, and closing it destroys it.
 GtkShortcutsWindow* buildShortcutsWindow();
 
 }  // namespace velmora

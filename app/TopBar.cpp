@@ -1,6 +1,6 @@
 #include "app/TopBar.h"
 
-#include <gdk/gdkkeysyms.h>
+#include <gdk/gdk.h>
 #include <glib/gi18n.h>
 #include <gtkmm/accelerator.h>
 #include <gtkmm/eventcontrollerkey.h>
@@ -96,8 +96,20 @@ Gtk::Widget& TopBar::searchBox() {
   auto& box = views::row(0, {searchField_});
   box.add_css_class("vm-search");
   box.set_size_request(-1, theme::topBar.searchHeight);
-  // Wider than the design's width only where large text would cut the placeholder short.
-  auto& frame = WidthFrame::atLeast(box, theme::topBar.searchWidth);
+  // Wider than the design's width only where large text would cut the placeholder short. GTK
+  // 4.18's entry leaves its placeholder out of its natural width, where 4.8's counted it, so the
+  // field asks for the placeholder's room itself: its text and the field's padding around it.
+  const auto placeholderRoom = [this, &box] {
+    int boxMinimum = 0, boxNatural = 0, entryMinimum = 0, entryNatural = 0, ignored = 0;
+    box.measure(Gtk::Orientation::HORIZONTAL, -1, boxMinimum, boxNatural, ignored, ignored);
+    searchField_->measure(Gtk::Orientation::HORIZONTAL, -1, entryMinimum, entryNatural, ignored,
+                          ignored);
+    int width = 0, height = 0;
+    searchField_->create_pango_layout(searchField_->get_placeholder_text())
+        ->get_pixel_size(width, height);
+    return width + boxNatural - entryNatural;
+  };
+  auto& frame = WidthFrame::atLeast(box, theme::topBar.searchWidth, placeholderRoom);
   frame.set_valign(Gtk::Align::CENTER);
   return frame;
 }

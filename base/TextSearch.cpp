@@ -74,8 +74,8 @@ icu::StringPiece piece(std::string_view text) {
 std::string_view wellFormed(std::string_view text, std::string& storage) {
   text = text.substr(0, static_cast<std::size_t>(std::numeric_limits<int32_t>::max()));
   bool illFormed = false;
-  walkUtf8(
-      text, [](std::string_view) {}, [&](std::string_view) { illFormed = true; });
+  const auto skipWellFormed = [](std::string_view) {};
+  walkUtf8(text, skipWellFormed, [&](std::string_view) { illFormed = true; });
   if (!illFormed) return text;
   storage.clear();
   storage.reserve(text.size());

@@ -25,16 +25,47 @@ bool lettersDark() {
 
 }  // namespace
 
+// GTK 4.20 takes the dark preference from the colour scheme and deprecates the boolean it read
+// until then, which stops taking effect; the boolean goes when the baseline reaches 4.20.
+#if GTK_CHECK_VERSION(4, 20, 0)
+constexpr const char* darkPreference = "gtk-interface-color-scheme";
+#else
+constexpr const char* darkPreference = "gtk-application-prefer-dark-theme";
+#endif
+
 void preferDarkFromTheStart() {
   // A display's settings start from each property's default and then read the settings files;
   // the theme is loaded as they are made. The default is the one value read before that load.
   auto* settingsClass = static_cast<GObjectClass*>(g_type_class_ref(GTK_TYPE_SETTINGS));
-  GParamSpec* preferDark =
-      g_object_class_find_property(settingsClass, "gtk-application-prefer-dark-theme");
-  if (preferDark != nullptr && G_IS_PARAM_SPEC_BOOLEAN(preferDark)) {
-    G_PARAM_SPEC_BOOLEAN(preferDark)->default_value = TRUE;
+  GParamSpec* preference = g_object_class_find_property(settingsClass, darkPreference);
+#if GTK_CHECK_VERSION(4, 20, 0)
+  if (preference != nullptr && G_IS_PARAM_SPEC_ENUM(preference)) {
+    G_PARAM_SPEC_ENUM(preference)->default_value = GTK_INTERFACE_COLOR_SCHEME_DARK;
   }
+#else
+  if (preference != nullptr && G_IS_PARAM_SPEC_BOOLEAN(preference)) {
+    G_PARAM_SPEC_BOOLEAN(preference)->default_value = TRUE;
+  }
+#endif
   g_type_class_unref(settingsClass);
+}
+
+bool prefersDark(const Glib::RefPtr<Gtk::Settings>& settings) {
+#if GTK_CHECK_VERSION(4, 20, 0)
+  GtkInterfaceColorScheme scheme = GTK_INTERFACE_COLOR_SCHEME_DEFAULT;
+  g_object_get(settings->gobj(), darkPreference, &scheme, nullptr);
+  return scheme == GTK_INTERFACE_COLOR_SCHEME_DARK;
+#else
+  return settings->property_gtk_application_prefer_dark_theme();
+#endif
+}
+
+void preferDark(const Glib::RefPtr<Gtk::Settings>& settings) {
+#if GTK_CHECK_VERSION(4, 20, 0)
+  g_object_set(settings->gobj(), darkPreference, GTK_INTERFACE_COLOR_SCHEME_DARK, nullptr);
+#else
+  settings->property_gtk_application_prefer_dark_theme() = true;
+#endif
 }
 
 void keepGtkWidgetsDark(const Glib::RefPtr<Gdk::Display>& display) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gdkmm/display.h>
+#include <gtkmm/settings.h>
 
 namespace velmora::theme {
 
@@ -9,6 +10,11 @@ namespace velmora::theme {
 // settings exist, as install() does, the light variant is loaded first and then replaced. Call it
 // before GTK starts; afterwards it changes nothing that is already made.
 void preferDarkFromTheStart();
+
+// Whether `settings` ask for the dark appearance, and asking for it: the colour scheme from GTK
+// 4.20, the dark-theme preference before.
+bool prefersDark(const Glib::RefPtr<Gtk::Settings>& settings);
+void preferDark(const Glib::RefPtr<Gtk::Settings>& settings);
 
 // Keeps GTK's own widgets dark, the shortcuts window and context menus among them, under a theme
 // that has no dark variant or is asked for in its light one (GTK_THEME=HighContrast,

@@ -160,9 +160,7 @@ void install() {
   const auto settings = Gtk::Settings::get_for_display(display);
   // Already so when preferDarkFromTheStart ran first, unless a settings file said otherwise:
   // asked for again, the theme would be loaded again.
-  if (!settings->property_gtk_application_prefer_dark_theme()) {
-    settings->property_gtk_application_prefer_dark_theme() = true;
-  }
+  if (!prefersDark(settings)) preferDark(settings);
   keepGtkWidgetsDark(display);
 
   // One provider for the life of the process, loaded again whenever the text size changes.

@@ -11,6 +11,10 @@ inline constexpr int defaultSpacing = 8;
 inline constexpr int dividerThickness = 1;
 // The border of a button.
 inline constexpr int controlBorderWidth = 1;
+// Each side of a window control's symbol, where GTK's theme gives the control more (GTK 4.24
+// marks them as image buttons and pads them 5 a side): as much as GTK 4.18 gives them, so the top
+// bar keeps its room at any text size.
+inline constexpr int windowControlPadding = 2;
 // A symbol image placed in running text, drawn at about the body text's height.
 inline constexpr int textSymbolSize = 16;
 

@@ -25,6 +25,7 @@ struct Length {
 constexpr Length lengths[] = {
     {"divider-thickness", dividerThickness},
     {"control-border-width", controlBorderWidth},
+    {"window-control-padding", windowControlPadding},
     {"screen-padding", screenPadding},
     {"sidebar-padding", sidebar.padding},
     {"brand-padding-bottom", sidebar.brandPaddingBottom},

@@ -1,6 +1,6 @@
 #include "widgets/LazyList.h"
 
-#include <gdk/gdkkeysyms.h>
+#include <gdk/gdk.h>
 #include <gdkmm/frameclock.h>
 #include <glib/gi18n.h>
 #include <gtkmm/eventcontrollerfocus.h>

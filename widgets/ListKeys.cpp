@@ -1,6 +1,6 @@
 #include "widgets/ListKeys.h"
 
-#include <gdk/gdkkeysyms.h>
+#include <gdk/gdk.h>
 
 #include <algorithm>
 

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velmora {
 
-WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode)
+WidthFrame::WidthFrame(Gtk::Widget& child, int width, Mode mode, std::function<int()> wanted)
     : Glib::ObjectBase("VelmoraWidthFrame"),
       // A frame is layout only: assistive technologies see straight through it to its child,
       // rather than an unnamed element called after the widget's type.
       AccessibleRole(GTK_ACCESSIBLE_ROLE_GENERIC),
       children_(*this, {&child}),
       width_(width),
-      mode_(mode) {
+      mode_(mode),
+      wanted_(std::move(wanted)) {
   if (mode_ == Mode::exactly || mode_ == Mode::atLeast) set_hexpand(false);
 }
 
@@ -20,8 +22,8 @@ WidthFrame& WidthFrame::fixed(Gtk::Widget& child, int width) {
   return *Gtk::make_managed<WidthFrame>(child, width, Mode::exactly);
 }
 
-WidthFrame& WidthFrame::atLeast(Gtk::Widget& child, int width) {
-  return *Gtk::make_managed<WidthFrame>(child, width, Mode::atLeast);
+WidthFrame& WidthFrame::atLeast(Gtk::Widget& child, int width, std::function<int()> wanted) {
+  return *Gtk::make_managed<WidthFrame>(child, width, Mode::atLeast, std::move(wanted));
 }
 
 WidthFrame& WidthFrame::maximum(Gtk::Widget& child, int width) {
@@ -41,7 +43,7 @@ int WidthFrame::childWidth(int offered) const {
   int minimum = 0, natural = 0, ignored = 0;
   child().measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
   const int wanted = mode_ == Mode::exactly   ? width_
-                     : mode_ == Mode::atLeast ? std::max(natural, width_)
+                     : mode_ == Mode::atLeast ? std::max({natural, width_, wantedWidth()})
                                               : std::min(natural, width_);
   const int room = offered < 0 ? wanted : std::min(wanted, offered);
   return std::max(room, minimum);
@@ -56,7 +58,7 @@ void WidthFrame::measure_vfunc(Gtk::Orientation orientation, int forSize, int& m
     if (mode_ == Mode::exactly) {
       minimum = natural = std::max(width_, childMinimum);
     } else if (mode_ == Mode::atLeast) {
-      minimum = natural = std::max({width_, childMinimum, childNatural});
+      minimum = natural = std::max({width_, childMinimum, childNatural, wantedWidth()});
     } else {
       minimum = childMinimum;
       natural = std::max(childMinimum, std::min(childNatural, width_));

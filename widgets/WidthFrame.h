@@ -2,6 +2,8 @@
 
 #include <gtkmm/widget.h>
 
+#include <functional>
+
 #include "widgets/AccessibleRole.h"
 #include "widgets/ChildWidgets.h"
 
@@ -18,11 +20,13 @@ class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
  public:
   enum class Mode { exactly, atLeast, atMost, natural };
 
-  WidthFrame(Gtk::Widget& child, int width, Mode mode);
+  // `wanted`, where given, is a width the child's content needs that its natural width may not
+  // count; a frame at least `width` is at least that too.
+  WidthFrame(Gtk::Widget& child, int width, Mode mode, std::function<int()> wanted = {});
 
   static WidthFrame& fixed(Gtk::Widget& child, int width);
-  // At `width`, or at the child's natural width where that is wider.
-  static WidthFrame& atLeast(Gtk::Widget& child, int width);
+  // At `width`, or at the child's natural width or `wanted()` where that is wider.
+  static WidthFrame& atLeast(Gtk::Widget& child, int width, std::function<int()> wanted = {});
   static WidthFrame& maximum(Gtk::Widget& child, int width);
   // At the child's natural width, or less where the row has less, at the leading edge.
   static WidthFrame& natural(Gtk::Widget& child);
@@ -35,11 +39,13 @@ class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
 
  private:
   int childWidth(int offered) const;
+  int wantedWidth() const { return wanted_ ? wanted_() : 0; }
   Gtk::Widget& child() const { return *children_[0]; }
 
   ChildWidgets children_;
   int width_;
   Mode mode_;
+  std::function<int()> wanted_;
 };
 
 }  // namespace velmora

@@ -56,8 +56,10 @@ STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 
 def names_application(text, name):
     """Whether Orca's log names the application `name`: "[application | velmora]" in Orca 43's
-    words, "[application: 'velmora']" in Orca 48's."""
-    return f"[application | {name}]" in text or f"[application: '{name}']" in text
+    words, "[application: 'velmora']" in Orca 48's, "[application: 'velmora' (0x...)]" in Orca
+    51's."""
+    return (f"[application | {name}]" in text or f"[application: '{name}']" in text
+            or f"[application: '{name}' (0x" in text)
 
 
 def orca_python():

@@ -42,7 +42,8 @@ WARNING = re.compile(r"^.*-(WARNING|CRITICAL) \*\*.*$", re.MULTILINE)
 # prctl's request to be sent a signal when the parent process ends.
 PR_SET_PDEATHSIG = 1
 # One view of weston's scene graph: its role, owner, title and where its opaque part lies.
-VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID (?P<pid>\d+), .*?top-level window "
+# Weston 16 writes a view's number in parts ("View 4-1-1"), older Weston as one ("View 12").
+VIEW = re.compile(r"View [\d-]+ \(role xdg_toplevel, PID (?P<pid>\d+), .*?top-level window "
                   r"'(?P<title>[^']*)'.*?\):\n\t\tposition: .*\n"
                   r"\t\t\[opaque: \((?P<x0>-?\d+), (?P<y0>-?\d+)\) -> "
                   r"\((?P<x1>-?\d+), (?P<y1>-?\d+)\)\]")

@@ -41,6 +41,8 @@ allowedWrites="$allowedWrites /dev/dri"
 #   fonts): in the system's cache where it may write, in the user's otherwise, looking in its
 #   old per-user folder too.
 allowedWrites="$allowedWrites /var/cache/fontconfig $XDG_CACHE_HOME/fontconfig $HOME/.fontconfig"
+#   fontconfig 2.17 (Debian testing) no longer keeps a .uuid file in each font folder and removes
+#   one it finds there as it reads the folder (in allowed(), below).
 #   The kernel's memory-buffer device, which GTK 4.18 opens read-write to hand frames over as
 #   dma-bufs where it may.
 allowedWrites="$allowedWrites /dev/udmabuf"
@@ -133,6 +135,7 @@ fi
 # Whether a write to `path` by `call` is the platform's: inside an allowed place, or making the
 # folders on the way to one, or setting their mode.
 allowed() {
+  case "$2:$1" in *" unlink("*:/usr/share/fonts/*/.uuid) return 0 ;; esac
   for prefix in $allowedWrites; do
     case "$1" in "$prefix" | "$prefix"/*) return 0 ;; esac
     case "$2" in *" mkdir("* | *" chmod("*) case "$prefix" in "$1"/*) return 0 ;; esac ;; esac

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/VelmoraApp.h"
+#include "theme/DarkVariant.h"
 
 namespace velmora {
 namespace {
@@ -58,7 +59,7 @@ void painted(GdkFrameClock*, Watch* watch) {
   seen.painted = true;
   seen.paintedAt = std::chrono::steady_clock::now();
   seen.mapped = watch->window->get_mapped();
-  seen.prefersDark = Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme();
+  seen.prefersDark = theme::prefersDark(Gtk::Settings::get_default());
   Gtk::Window plain;
   Gtk::Label label("plain");
   plain.set_child(label);

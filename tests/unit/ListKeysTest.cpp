@@ -1,4 +1,4 @@
-#include <gdk/gdkkeysyms.h>
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
 #include "widgets/ListKeys.h"

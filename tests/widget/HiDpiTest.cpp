@@ -1,6 +1,8 @@
 // Runs on a display at twice the pixel density (GDK_SCALE=2), as on a HiDPI screen.
 #include <gtkmm/image.h>
 
+#include <string_view>
+
 #include "tests/widget/WindowTest.h"
 #include "theme/Theme.h"
 
@@ -41,13 +43,20 @@ void collectTextures(GskRenderNode* node, std::vector<GdkTexture*>& textures) {
   }
 }
 
-std::vector<std::pair<int, int>> drawnTextureSizes(Gtk::Widget& widget) {
+struct Drawn {
+  std::vector<std::pair<int, int>> textureSizes;
+  graphene_rect_t bounds{};
+};
+
+Drawn drawn(Gtk::Widget& widget) {
   GdkPaintable* paintable = gtk_widget_paintable_new(widget.gobj());
   GtkSnapshot* snapshot = gtk_snapshot_new();
   gdk_paintable_snapshot(paintable, snapshot, widget.get_width(), widget.get_height());
   GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
-  std::vector<std::pair<int, int>> sizes;
+  Drawn result;
+  auto& sizes = result.textureSizes;
   if (node) {
+    gsk_render_node_get_bounds(node, &result.bounds);
     std::vector<GdkTexture*> textures;
     collectTextures(node, textures);
     for (GdkTexture* texture : textures) {
@@ -56,7 +65,7 @@ std::vector<std::pair<int, int>> drawnTextureSizes(Gtk::Widget& widget) {
     gsk_render_node_unref(node);
   }
   g_object_unref(paintable);
-  return sizes;
+  return result;
 }
 
 TEST_F(HiDpiTest, EveryMetricDoublesInDevicePixels) {
@@ -82,11 +91,20 @@ TEST_F(HiDpiTest, SymbolsAreDrawnFromImagesAtTheDeviceResolution) {
   symbols.insert(symbols.end(), emptyState.begin(), emptyState.end());
   ASSERT_EQ(symbols.size(), 8u);
 
+  // Where the build ships the SVGs themselves (GTK 4.23 on), GTK draws them as shapes, sharp at
+  // any density: no picture at all, and the symbol drawn at its size.
+  const bool shapes = std::string_view(VELMORA_SYMBOL_FILE_ENDING).ends_with(".svg");
   for (Gtk::Image* symbol : symbols) {
     SCOPED_TRACE(symbol->get_icon_name().raw());
-    const int devicePixels = 2 * symbol->get_pixel_size();
-    EXPECT_EQ(drawnTextureSizes(*symbol),
-              (std::vector<std::pair<int, int>>{{devicePixels, devicePixels}}));
+    const int size = symbol->get_pixel_size();
+    const Drawn seen = drawn(*symbol);
+    if (shapes) {
+      EXPECT_TRUE(seen.textureSizes.empty());
+      EXPECT_GT(seen.bounds.size.width, size / 2);
+      EXPECT_LE(seen.bounds.size.width, size);
+    } else {
+      EXPECT_EQ(seen.textureSizes, (std::vector<std::pair<int, int>>{{2 * size, 2 * size}}));
+    }
   }
 }
 

@@ -498,7 +498,11 @@ struct Restyle : Step {
 // leaves it.
 struct PutAwayAndShow : Step {
   void apply(Model& model) const override {
-    if (landed) model.focus = *landed;
+    // Where the keyboard lands is known once the run has put the list away; as the steps are
+    // drawn, before that, it is known only to have left the list.
+    if (model.focus == Focus::item || model.focus == Focus::view) {
+      model.focus = landed.value_or(Focus::none);
+    }
     model.rememberedKey.reset();
     model.rememberedPosition.reset();
   }

@@ -236,8 +236,12 @@ TEST_P(ListsInViewTest, BuildsOnlyWhatIsInViewWhateverChanges) {
   for (std::size_t i = 0; i < count(); ++i) all[i] = i;
   const std::string search = "Product 1";
   std::vector<std::size_t> searched;
-  for (const ProductApp& app : filtered(numberedApps(count()), search)) {
-    searched.push_back(*numberIn(app.name));
+  // Only the Applications grid hears the search: the other lists' items are not named as
+  // products, and a product's name holds no number of theirs.
+  if (lister().section == Section::apps) {
+    for (const ProductApp& app : filtered(numberedApps(count()), search)) {
+      searched.push_back(*numberIn(app.name));
+    }
   }
   struct Step {
     const char* what;

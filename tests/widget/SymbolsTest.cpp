@@ -31,7 +31,9 @@ TEST(Symbols, EveryNameUsedHasAnIconInTheBundledSet) {
   EXPECT_TRUE(theme::iconName("no.such.symbol").empty());
 }
 
-TEST(Symbols, EverySizeDrawnComesFromAPreRenderedSymbolicPicture) {
+// Pre-rendered symbolic pictures where the build has GTK's tool for them, the SVGs themselves
+// where it does not (GTK 4.23 on): either way from the bundled set, and recoloured.
+TEST(Symbols, EverySizeDrawnComesFromTheShippedSymbolicFiles) {
   const auto icons = Gtk::IconTheme::get_for_display(Gdk::Display::get_default());
   const int sizes[] = {theme::textSymbolSize, theme::emptyState.symbolSize};
   for (std::string_view name : symbolNames()) {
@@ -42,7 +44,8 @@ TEST(Symbols, EverySizeDrawnComesFromAPreRenderedSymbolicPicture) {
         auto icon = icons->lookup_icon(std::string(theme::iconName(name)), size, scale);
         ASSERT_TRUE(icon->get_file());
         const std::string uri = icon->get_file()->get_uri();
-        EXPECT_TRUE(uri.ends_with(".symbolic.png")) << uri;
+        EXPECT_TRUE(uri.starts_with("resource:")) << uri;
+        EXPECT_TRUE(uri.ends_with(VELMORA_SYMBOL_FILE_ENDING)) << uri;
         EXPECT_TRUE(icon->is_symbolic()) << "it takes the colour of its text";
       }
     }

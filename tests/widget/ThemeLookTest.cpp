@@ -26,8 +26,10 @@ struct ThemeCase {
 };
 constexpr ThemeCase themes[] = {
     {"", false},  // GTK's default, in the dark variant the app asks for
-    {"Adwaita:light", true},
-    {"HighContrast", true},
+    // From GTK 4.20 the colour scheme the app asks for, dark, picks the variant over the one the
+    // theme's name gives (seen on GTK 4.24).
+    {"Adwaita:light", !GTK_CHECK_VERSION(4, 20, 0)},
+    {"HighContrast", !GTK_CHECK_VERSION(4, 20, 0)},
     // GTK 4.8 has no theme of this name, and falls back to its light default; GTK 4.18 ships it,
     // dark.
     {"HighContrastInverse", !GTK_CHECK_VERSION(4, 18, 0)},
