@@ -40,12 +40,11 @@ bool endsSentence(const Glib::ustring& text) {
 }  // namespace
 
 Block::Block(Gtk::Orientation orientation, int spacing)
-    : Glib::ObjectBase("VelmoraBlock"), ItemBox(Role::group, orientation, spacing) {}
+    : Glib::ObjectBase("VelmoraBlock"), ItemBox(Role::group, orientation, spacing), text_(*this) {}
 
 void Block::nameAfter(Gtk::Label& title) {
   title_ = &title;
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
-                                 title.gobj(), nullptr, -1);
+  text_.nameAfter(title);
   describeByTexts();
 }
 
@@ -68,7 +67,9 @@ void Block::describeByTexts() {
   for (sigc::connection& connection : followed_) connection.disconnect();
   followed_.clear();
   // A text that changes is read as it is now.
-  for (Gtk::Label* label : describe()) {
+  std::vector<Gtk::Label*> labels = describe();
+  if (title_) labels.push_back(title_);
+  for (Gtk::Label* label : labels) {
     followed_.push_back(label->property_label().signal_changed().connect([this] { describe(); }));
   }
 }
@@ -98,14 +99,7 @@ std::vector<Gtk::Label*> Block::describe() {
     if (!description.empty()) description += endsSentence(description) ? " " : ", ";
     description += label->get_text();
   }
-  if (description.raw() == description_.raw()) return labels;
-  description_ = description;
-  if (description_.empty()) {
-    gtk_accessible_reset_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
-  } else {
-    gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
-                                   description_.c_str(), -1);
-  }
+  text_.show(title_ ? title_->get_text() : Glib::ustring(), description);
   return labels;
 }
 

@@ -3,6 +3,7 @@
 #include <glib/gi18n.h>
 
 #include "widgets/compat/EarlyAccessible.h"
+#include "widgets/compat/ItemPlace.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +53,7 @@ void DrawnItem::place(std::size_t position, std::size_t count, bool itemFollows)
   position_ = position;
   count_ = count;
   placed_ = true;
+  compat::placeItem(*this, position, count);
   if (!itemFollows) updateDescription(false);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtkmm/widget.h>
 
-#include "widgets/AccessibleRole.h"
 #include "widgets/ChildWidgets.h"
+#include "widgets/compat/AccessibleRole.h"
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ namespace velmora {
 // width never depends on the height it is offered, which spares a row around it GTK 4.8's search
 // for the width a wrapping child needs at each of a run of trial heights, laying out every text
 // in it at each.
-class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
+class WidthFrame : public compat::AccessibleRole<>, public Gtk::Widget {
  public:
   enum class Mode { exactly, atLeast, atMost, natural };
 

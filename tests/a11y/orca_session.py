@@ -43,9 +43,11 @@ orca.settings.enableKeyEcho = False
 orca.settings.enableBraille = False
 """
 
-# A phrase, then the voice Orca would speak it in; the phrase may hold quotes of its own, and
-# run over several lines.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^{}\n]*\}$", re.MULTILINE | re.DOTALL)
+# A phrase, then the voice Orca would speak it in: a voice's settings, or in Orca 48 a list of
+# them, or None for a phrase spoken in the default voice. The phrase may hold quotes of its own,
+# and run over several lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{[^{}\n]*\}|\[\{[^\n]*\}\]|None)$",
+                    re.MULTILINE | re.DOTALL)
 KEY_HANDLED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
 # What Orca 48 logs where the keyboard comes back to the object Orca's focus is already on.
 FOCUS_KEPT = "Setting locus of focus to existing locus of focus"

@@ -34,8 +34,8 @@ class OrcaTest(unittest.TestCase):
         self.assertIn("Current section.", self.say("KP_Enter"))
 
     def test_home_and_end_go_to_the_first_and_last_section(self):
-        self.assertEqual(self.say("End"), ["Settings push button."])
-        self.assertEqual(self.say("Home"), ["Command push button.", "Current section."])
+        self.assertEqual(self.say("End"), [button("Settings")])
+        self.assertEqual(self.say("Home"), [button("Command"), "Current section."])
 
     def test_a_section_key_takes_the_keyboard_to_its_row_and_says_it_once(self):
         # Each row the first time it is focused, and a row already met.
@@ -90,7 +90,7 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.say("shift+Tab"), ["VELMORA panel.", "Orrin Control Centre."])
         self.say("Tab")
         self.say("ctrl+4")
-        self.assertEqual(self.say("End"), ["Settings push button."])
+        self.assertEqual(self.say("End"), [button("Settings")])
         self.assertEqual(self.say("Tab"), ["LOCAL-FIRST • 0.1.0 panel."])
         self.assertEqual(self.say("Tab"), ["Security panel.", "Velmora / Security, LOCAL."])
         self.assertEqual(self.say("Tab"), ["Search applications text."])
@@ -125,7 +125,7 @@ class OrcaTest(unittest.TestCase):
         self.say("ctrl+f")
         self.orca.speak_after_typing("mo", wait=1.0, silent=True)
         self.assertEqual(self.say("ctrl+2"),
-                         ["Applications push button.", "Current section, 3 applications match."])
+                         [button("Applications"), "Current section, 3 applications match."])
         self.say("ctrl+f")
         # Emptied, the field says how many are shown again.
         spoken = self.say("ctrl+a", "BackSpace", wait=1.0)
