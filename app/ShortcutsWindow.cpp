@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "widgets/compat/TiedTexts.h"
 
 namespace velmora {
 namespace {
@@ -137,6 +138,7 @@ GtkShortcutsWindow* buildShortcutsWindow() {
     gtk_widget_set_focusable(shortcut, true);
     gtk_accessible_update_property(GTK_ACCESSIBLE(shortcut), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                    spokenShortcut(commands()[i]).c_str(), -1);
+    compat::tieTextsTo(shortcut);
   }
   if (GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(window))) nameSearchButton(titleBar);
   // The builder's reference goes with it: GTK holds every window until it is destroyed, as

@@ -42,7 +42,7 @@ ReleaseRow::ReleaseRow()
 
 void ReleaseRow::showButtonToReaders(bool shown) {
   buttonFocused_ = shown;
-  compat::showToReaders(openRelease_, shown, buttonName_);
+  compat::showToReaders(openRelease_, shown, buttonName_, rowName_);
 }
 
 void ReleaseRow::show(const ProductApp& app) {
@@ -54,10 +54,11 @@ void ReleaseRow::show(const ProductApp& app) {
 }
 
 void ReleaseRow::described(const Glib::ustring& name, const Glib::ustring& /*description*/) {
+  rowName_ = name;
   // Every row's button has the same title; its product tells them apart.
   // Translators: how a screen reader names a release row's button; %1 is the product's name.
   buttonName_ = Glib::ustring::compose(_("Open Release for %1"), name);
-  compat::nameForReaders(openRelease_, buttonFocused_, buttonName_);
+  compat::nameForReaders(openRelease_, buttonFocused_, buttonName_, rowName_);
 }
 
 std::vector<RowPiece> ReleaseRow::rowPieces() const {

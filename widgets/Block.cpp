@@ -21,6 +21,10 @@ void collectPhrases(Gtk::Widget& widget, const Gtk::Label* skipped,
   if (label == skipped) return;
   labels.push_back(label);
   const Glib::ustring text = label->get_text();
+  if (compat::textsKeepTheirLines) {
+    if (!text.empty()) phrases.push_back(text);
+    return;
+  }
   Glib::ustring::size_type start = 0;
   for (;;) {
     const Glib::ustring::size_type end = text.find('\n', start);
@@ -67,9 +71,7 @@ void Block::describeByTexts() {
   for (sigc::connection& connection : followed_) connection.disconnect();
   followed_.clear();
   // A text that changes is read as it is now.
-  std::vector<Gtk::Label*> labels = describe();
-  if (title_) labels.push_back(title_);
-  for (Gtk::Label* label : labels) {
+  for (Gtk::Label* label : describe()) {
     followed_.push_back(label->property_label().signal_changed().connect([this] { describe(); }));
   }
 }
@@ -99,7 +101,7 @@ std::vector<Gtk::Label*> Block::describe() {
     if (!description.empty()) description += endsSentence(description) ? " " : ", ";
     description += label->get_text();
   }
-  text_.show(title_ ? title_->get_text() : Glib::ustring(), description);
+  text_.show(description);
   return labels;
 }
 

@@ -1,20 +1,12 @@
 #include "widgets/compat/ItemPlace.h"
 
+#include <glib/gi18n.h>
+
 namespace velmora::compat {
 
-#if GTK_CHECK_VERSION(4, 18, 0)
-
-void placeItem(Gtk::Widget& item, std::size_t position, std::size_t count) {
-  // GTK counts the place from 1, as ARIA does.
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(item.gobj()), GTK_ACCESSIBLE_RELATION_POS_IN_SET,
-                                 static_cast<int>(position + 1), GTK_ACCESSIBLE_RELATION_SET_SIZE,
-                                 static_cast<int>(count), -1);
+Glib::ustring placeText(std::size_t position, std::size_t count) {
+  // Translators: where an item is in a list, as a screen reader reads it: "3 of 20".
+  return Glib::ustring::compose(_("%1 of %2"), position + 1, count);
 }
-
-#else
-
-void placeItem(Gtk::Widget& /*item*/, std::size_t /*position*/, std::size_t /*count*/) {}
-
-#endif
 
 }  // namespace velmora::compat
