@@ -86,7 +86,8 @@ std::vector<Gtk::Label*> Block::describe() {
     std::vector<Glib::ustring> phrases;
     collectPhrases(*child, title_, phrases, labels);
     if (phrases.empty()) continue;
-    const bool group = phrases.size() > 1;
+    // A text of several lines kept whole is a group too.
+    const bool group = phrases.size() > 1 || phrases.front().find('\n') != Glib::ustring::npos;
     if (!description.empty()) {
       description += endsSentence(description) ? " " : (group || lastWasGroup) ? ". " : ", ";
     }

@@ -12,6 +12,12 @@ def back_in_window(*phrases):
     return (["Velmora frame"] if orca_version() >= 48 else []) + list(phrases)
 
 
+def key(spoken):
+    """What Orca says of a key of the Keyboard Shortcuts window, read as `spoken`: Orca 43 names
+    GTK 4.8's panel, and GTK 4.18's key has no role that Orca 48 names."""
+    return f"{spoken} panel." if orca_version() < 48 else spoken
+
+
 class OrcaTest(unittest.TestCase):
     """Each test gets its own session and run of the app, which opens with the keyboard on the
     Command row: Orca keeps what it learnt of an app that has gone for a while, and a later run
@@ -126,7 +132,7 @@ class OrcaTest(unittest.TestCase):
         # The Security card's title and subtitle, before its events.
         self.say("F6", "Tab", "Tab")
         self.assertEqual(self.say("Tab"),
-                         block("Security events", "Only observed evidence should be escalated."))
+                         block("Security events", "Only observed evidence should be escalated"))
 
     def test_the_search_says_how_many_applications_match_once_typing_pauses(self):
         self.say("ctrl+2")
@@ -168,16 +174,19 @@ class OrcaTest(unittest.TestCase):
 
     def test_the_shortcuts_window_reads_each_key_and_gives_the_keyboard_back(self):
         spoken = self.say("ctrl+question")
-        self.assertEqual(spoken, ["Keyboard Shortcuts dialog", "Windows panel.",
-                                  "Open another window: Ctrl+N panel."])
+        # The window, the group and the key, and nothing else of the window.
+        self.assertEqual(spoken, ["Keyboard Shortcuts dialog", *block("Windows"),
+                                  key("Open another window: Ctrl+N")])
         # Before the first key, GTK's own search button, named.
         spoken = self.say("shift+Tab")
-        self.assertEqual(spoken, [button("Search shortcuts")])
+        # GTK 4.18 tells that it is a toggle, and Orca 48 says so.
+        self.assertEqual(spoken, [button("Search shortcuts")] if orca_version() < 48
+                         else ["Search shortcuts toggle button not pressed."])
         self.say("Tab")
         # The next group says its title as the keyboard enters it.
         self.say("Tab", "Tab")
-        self.assertEqual(self.say("Tab"), ["Show the keyboard shortcuts: Ctrl+? panel."])
-        self.assertEqual(self.say("Tab"), ["Sections panel.", "Command: Ctrl+1 panel."])
+        self.assertEqual(self.say("Tab"), [key("Show the keyboard shortcuts: Ctrl+?")])
+        self.assertEqual(self.say("Tab"), [*block("Sections"), key("Command: Ctrl+1")])
         self.assertEqual(self.say("Escape"), back_in_window(button("Command"), "Current section."))
         # The window's own key closes it as well.
         self.say("ctrl+question")
@@ -191,7 +200,8 @@ class OrcaTest(unittest.TestCase):
                          else back_in_window(button("Command"), "Current section."))
         self.assertEqual(len(self.orca.windows()), 2)
         self.assertEqual(self.orca.speak_after_activating(first),
-                         ["Velmora", button("Command"), "Current section."])
+                         ["Velmora", button("Command"), "Current section."] if orca_version() < 48
+                         else back_in_window(button("Command"), "Current section."))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,9 @@ namespace velmora::compat {
 class ViewNote {
  public:
   explicit ViewNote(Gtk::Widget& view);
+  ~ViewNote();
+  ViewNote(const ViewNote&) = delete;
+  ViewNote& operator=(const ViewNote&) = delete;
 
   // The note as it reads now; empty for none.
   void show(const Glib::ustring& note);
@@ -23,6 +26,7 @@ class ViewNote {
   Glib::ustring note_;
 #if GTK_CHECK_VERSION(4, 14, 0)
   Announcer announcer_;
+  sigc::connection pending_;
 #endif
 };
 
