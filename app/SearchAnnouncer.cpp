@@ -47,11 +47,12 @@ void SearchAnnouncer::announce() {
 void SearchAnnouncer::announceCleared() {
   pause_.disconnect();
   const std::optional<std::size_t> count = count_();
-  // Translators: said by a screen reader as Escape empties the search field; %1 says how many
-  // applications are shown again.
-  announcer_.announce(
+  const Glib::ustring message =
+      // Translators: said by a screen reader as Escape empties the search field; %1 says how many
+      // applications are shown again.
       count ? Glib::ustring::compose(_("Search cleared, %1"), searchResult(*count, false))
-            : Glib::ustring(_("Search cleared")));
+            : Glib::ustring(_("Search cleared"));
+  announcer_.announce(message);
 }
 
 }  // namespace velmora
