@@ -17,6 +17,7 @@ constexpr unsigned pauseMilliseconds = 500;
 SearchAnnouncer::SearchAnnouncer(Gtk::Entry& field,
                                  std::function<std::optional<std::size_t>()> count)
     : field_(field),
+      announcer_(field),
       count_(std::move(count)),
       changed_(
           field.signal_changed().connect(sigc::mem_fun(*this, &SearchAnnouncer::textChanged))) {}
@@ -28,7 +29,7 @@ SearchAnnouncer::~SearchAnnouncer() {
 
 void SearchAnnouncer::textChanged() {
   pause_.disconnect();
-  describe({});
+  announcer_.withdraw();
   pause_ = Glib::signal_timeout().connect(
       [this] {
         announce();
@@ -39,29 +40,19 @@ void SearchAnnouncer::textChanged() {
 
 void SearchAnnouncer::announce() {
   if (const std::optional<std::size_t> count = count_()) {
-    describe(searchResult(*count, !field_.get_text().empty()));
+    announcer_.announce(searchResult(*count, !field_.get_text().empty()));
   }
 }
 
 void SearchAnnouncer::announceCleared() {
   pause_.disconnect();
   const std::optional<std::size_t> count = count_();
-  // Translators: said by a screen reader as Escape empties the search field; %1 says how many
-  // applications are shown again.
-  describe(count ? Glib::ustring::compose(_("Search cleared, %1"), searchResult(*count, false))
-                 : Glib::ustring(_("Search cleared")));
-}
-
-void SearchAnnouncer::describe(const Glib::ustring& text) {
-  if (text.empty() && !described_) return;
-  described_ = !text.empty();
-  if (text.empty()) {
-    gtk_accessible_reset_property(GTK_ACCESSIBLE(field_.gobj()),
-                                  GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
-  } else {
-    gtk_accessible_update_property(GTK_ACCESSIBLE(field_.gobj()),
-                                   GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, text.c_str(), -1);
-  }
+  const Glib::ustring message =
+      // Translators: said by a screen reader as Escape empties the search field; %1 says how many
+      // applications are shown again.
+      count ? Glib::ustring::compose(_("Search cleared, %1"), searchResult(*count, false))
+            : Glib::ustring(_("Search cleared"));
+  announcer_.announce(message);
 }
 
 }  // namespace velmora

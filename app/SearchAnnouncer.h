@@ -7,13 +7,13 @@
 #include <functional>
 #include <optional>
 
+#include "widgets/compat/Announcer.h"
+
 namespace velmora {
 
 // Tells a screen reader how many applications the search text matches once typing pauses, and how
-// many are shown again once the field is emptied: GTK 4.8 has no way to announce, but Orca speaks
-// a change of the focused field's description, so the count becomes the field's description. Each
-// keystroke clears it first, so the same count after more typing is spoken again, and nothing
-// stale is read while typing goes on.
+// many are shown again once the field is emptied, as a message from the field. Each keystroke
+// withdraws the last one, so the same count after more typing is spoken again.
 class SearchAnnouncer {
  public:
   // `count` gives the number of applications shown for the search, or nothing when no screen
@@ -30,13 +30,12 @@ class SearchAnnouncer {
  private:
   void textChanged();
   void announce();
-  void describe(const Glib::ustring& text);
 
   Gtk::Entry& field_;
+  compat::Announcer announcer_;
   std::function<std::optional<std::size_t>()> count_;
   sigc::connection changed_;
   sigc::connection pause_;
-  bool described_ = false;
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include "app/Commands.h"
 #include "widgets/compat/ShortcutsWindowBuilder.h"
+#include "widgets/compat/TiedTexts.h"
 
 namespace velmora {
 namespace {
@@ -123,6 +124,7 @@ GtkShortcutsWindow* buildShortcutsWindow() {
     gtk_widget_set_focusable(built.keys[i], true);
     gtk_accessible_update_property(GTK_ACCESSIBLE(built.keys[i]), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                    spokenShortcut(*shown[i]).c_str(), -1);
+    compat::tieTextsTo(built.keys[i]);
   }
   if (GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(window))) nameSearchButton(titleBar);
   return window;

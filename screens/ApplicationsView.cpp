@@ -70,17 +70,7 @@ void ApplicationsView::refilter() {
 }
 
 void ApplicationsView::describeEmptiness() {
-  // With no tile, the keyboard stops at the empty scroll view itself: it says why it is empty.
-  const bool empty = shown_.empty();
-  if (empty == describedEmpty_) return;
-  describedEmpty_ = empty;
-  GtkAccessible* view = GTK_ACCESSIBLE(gobj());
-  if (empty) {
-    const Glib::ustring text = searchResult(0, !search_.empty());
-    gtk_accessible_update_property(view, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, text.c_str(), -1);
-  } else {
-    gtk_accessible_reset_property(view, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
-  }
+  emptiness_.show(shown_.empty() ? searchResult(0, !search_.empty()) : Glib::ustring());
 }
 
 LazyList::KeyOf ApplicationsView::productKey() const {

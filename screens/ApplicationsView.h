@@ -7,6 +7,7 @@
 #include "model/VelmoraStore.h"
 #include "screens/ScreenScroll.h"
 #include "widgets/LazyList.h"
+#include "widgets/compat/ViewNote.h"
 
 namespace velmora {
 
@@ -45,7 +46,8 @@ class ApplicationsView : public ScreenScroll {
   std::vector<std::size_t> shown_;
   IdleFolding folding_;
   LazyList* grid_ = nullptr;
-  bool describedEmpty_ = false;
+  // With no tile, the keyboard stops at the view itself, which says why it is empty.
+  compat::ViewNote emptiness_{*this};
 };
 
 }  // namespace velmora

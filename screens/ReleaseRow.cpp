@@ -8,6 +8,7 @@
 #include "screens/ProductTexts.h"
 #include "theme/Theme.h"
 #include "widgets/RowShares.h"
+#include "widgets/compat/ReaderVisibility.h"
 #include "widgets/compat/WidgetColour.h"
 
 namespace velmora {
@@ -40,8 +41,8 @@ ReleaseRow::ReleaseRow()
 }
 
 void ReleaseRow::showButtonToReaders(bool shown) {
-  gtk_accessible_update_state(GTK_ACCESSIBLE(openRelease_.gobj()), GTK_ACCESSIBLE_STATE_HIDDEN,
-                              !shown, -1);
+  buttonFocused_ = shown;
+  compat::showToReaders(openRelease_, shown, buttonName_, rowName_);
 }
 
 void ReleaseRow::show(const ProductApp& app) {
@@ -53,11 +54,11 @@ void ReleaseRow::show(const ProductApp& app) {
 }
 
 void ReleaseRow::described(const Glib::ustring& name, const Glib::ustring& /*description*/) {
+  rowName_ = name;
   // Every row's button has the same title; its product tells them apart.
   // Translators: how a screen reader names a release row's button; %1 is the product's name.
-  const Glib::ustring text = Glib::ustring::compose(_("Open Release for %1"), name);
-  gtk_accessible_update_property(GTK_ACCESSIBLE(openRelease_.gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
-                                 text.c_str(), -1);
+  buttonName_ = Glib::ustring::compose(_("Open Release for %1"), name);
+  compat::nameForReaders(openRelease_, buttonFocused_, buttonName_, rowName_);
 }
 
 std::vector<RowPiece> ReleaseRow::rowPieces() const {

@@ -35,6 +35,9 @@ class ReleaseRow : public DrawnRow {
   DrawnText version_;
   DrawnText status_;
   Gtk::Button& openRelease_;
+  Glib::ustring rowName_;
+  Glib::ustring buttonName_;
+  bool buttonFocused_ = false;
   ChildWidgets children_;
 };
 

@@ -21,6 +21,10 @@ void collectPhrases(Gtk::Widget& widget, const Gtk::Label* skipped,
   if (label == skipped) return;
   labels.push_back(label);
   const Glib::ustring text = label->get_text();
+  if (compat::textsKeepTheirLines) {
+    if (!text.empty()) phrases.push_back(text);
+    return;
+  }
   Glib::ustring::size_type start = 0;
   for (;;) {
     const Glib::ustring::size_type end = text.find('\n', start);
@@ -40,12 +44,11 @@ bool endsSentence(const Glib::ustring& text) {
 }  // namespace
 
 Block::Block(Gtk::Orientation orientation, int spacing)
-    : Glib::ObjectBase("VelmoraBlock"), ItemBox(Role::group, orientation, spacing) {}
+    : Glib::ObjectBase("VelmoraBlock"), ItemBox(Role::group, orientation, spacing), text_(*this) {}
 
 void Block::nameAfter(Gtk::Label& title) {
   title_ = &title;
-  gtk_accessible_update_relation(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_RELATION_LABELLED_BY,
-                                 title.gobj(), nullptr, -1);
+  text_.nameAfter(title);
   describeByTexts();
 }
 
@@ -83,7 +86,8 @@ std::vector<Gtk::Label*> Block::describe() {
     std::vector<Glib::ustring> phrases;
     collectPhrases(*child, title_, phrases, labels);
     if (phrases.empty()) continue;
-    const bool group = phrases.size() > 1;
+    // A text of several lines kept whole is a group too.
+    const bool group = phrases.size() > 1 || phrases.front().find('\n') != Glib::ustring::npos;
     if (!description.empty()) {
       description += endsSentence(description) ? " " : (group || lastWasGroup) ? ". " : ", ";
     }
@@ -98,14 +102,7 @@ std::vector<Gtk::Label*> Block::describe() {
     if (!description.empty()) description += endsSentence(description) ? " " : ", ";
     description += label->get_text();
   }
-  if (description.raw() == description_.raw()) return labels;
-  description_ = description;
-  if (description_.empty()) {
-    gtk_accessible_reset_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
-  } else {
-    gtk_accessible_update_property(GTK_ACCESSIBLE(gobj()), GTK_ACCESSIBLE_PROPERTY_DESCRIPTION,
-                                   description_.c_str(), -1);
-  }
+  text_.show(description);
   return labels;
 }
 

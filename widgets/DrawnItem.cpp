@@ -1,8 +1,7 @@
 #include "widgets/DrawnItem.h"
 
-#include <glib/gi18n.h>
-
 #include "widgets/compat/EarlyAccessible.h"
+#include "widgets/compat/ItemPlace.h"
 
 namespace velmora {
 namespace {
@@ -13,11 +12,6 @@ constexpr GtkAccessibleRole roleOf(DrawnItem::Role role) {
 }
 
 }  // namespace
-
-Glib::ustring placeText(std::size_t position, std::size_t count) {
-  // Translators: where an item is in a list, as a screen reader reads it: "3 of 20".
-  return Glib::ustring::compose(_("%1 of %2"), position + 1, count);
-}
 
 DrawnItem::DrawnItem(Role role) : AccessibleRole(roleOf(role)) {}
 
@@ -76,7 +70,7 @@ void DrawnItem::updateDescription(bool renamed) {
   }
   if (placed_) {
     if (!description.empty()) description += ", ";
-    description += placeText(position_, count_);
+    description += compat::placeText(position_, count_);
   }
   // Screen readers hear a change of the focused item's description: only a real one is made.
   if (description.raw() == description_.raw()) {

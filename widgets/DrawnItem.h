@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/AccessibleRole.h"
 #include "widgets/DrawnText.h"
+#include "widgets/compat/AccessibleRole.h"
 #include "widgets/compat/ScreenReaderMeeting.h"
 
 namespace velmora {
@@ -15,10 +15,9 @@ namespace velmora {
 // An item of a list that lays out and draws its texts itself: one widget, so one node to style
 // and measure and one object for screen readers, which name it after the item and read its other
 // texts as its description. The list tells it where it is among the items shown, which the
-// description ends with ("3 of 20"): GTK 4.8 passes no position or count on to screen readers,
-// and a reader counting the list's children would count only the items in view. A class that
+// description ends with ("3 of 20", compat/ItemPlace). A class that
 // derives from it names its own type.
-class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
+class DrawnItem : public compat::AccessibleRole<>, public Gtk::Widget {
  public:
   enum class Role { listItem, gridCell };
 
@@ -58,8 +57,5 @@ class DrawnItem : public AccessibleRole<>, public Gtk::Widget {
   sigc::signal<void()> renamed_;
   compat::ScreenReaderMeeting meeting_;
 };
-
-// How screen readers hear an item's place: "3 of 20" for `position` 2 of `count` 20.
-Glib::ustring placeText(std::size_t position, std::size_t count);
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include <gtkmm/box.h>
 
-#include "widgets/AccessibleRole.h"
+#include "widgets/compat/AccessibleRole.h"
 
 namespace velmora {
 
@@ -15,7 +15,7 @@ struct ItemFocus {
 // keyboard focuses it as a whole, nothing inside it taking the focus; or, for an item holding
 // controls of its own, it takes none itself and the focus goes to its controls. A class that
 // derives from it names its own type.
-class ItemBox : public AccessibleRole<ItemFocus>, public Gtk::Box {
+class ItemBox : public compat::AccessibleRole<ItemFocus>, public Gtk::Box {
  public:
   enum class Role { listItem, gridCell, group };
   enum class Focus { asOne, onControls };

@@ -8,12 +8,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "widgets/AccessibleRole.h"
 #include "widgets/CellPool.h"
 #include "widgets/DrawnItem.h"
 #include "widgets/ListGeometry.h"
 #include "widgets/RowHeights.h"
 #include "widgets/Viewport.h"
+#include "widgets/compat/AccessibleRole.h"
 
 namespace velmora {
 
@@ -38,7 +38,7 @@ struct ListFocus {
 // lies above and below the list, as far as the view holds both. The item with the focus keeps
 // its widget while it is scrolled out of view. Its accessible description tells how many items
 // it holds, every one of them, not only those with widgets.
-class LazyList : public AccessibleRole<ListFocus>, public Gtk::Widget {
+class LazyList : public compat::AccessibleRole<ListFocus>, public Gtk::Widget {
  public:
   using Layout = ListLayout;
   using MakeCell = CellPool::Make;

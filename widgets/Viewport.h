@@ -4,7 +4,7 @@
 #include <gtkmm/scrollable.h>
 #include <gtkmm/widget.h>
 
-#include "widgets/AccessibleRole.h"
+#include "widgets/compat/AccessibleRole.h"
 
 namespace velmora {
 
@@ -21,7 +21,9 @@ struct ViewportClass {
 // take the focus inside a screen are a lazy list's cells, and the list scrolls to them itself,
 // knowing where each row lies before it is laid out. GTK's viewport scrolls to where the cell was
 // when it last showed another item.
-class Viewport : public AccessibleRole<ViewportClass>, public Gtk::Scrollable, public Gtk::Widget {
+class Viewport : public compat::AccessibleRole<ViewportClass>,
+                 public Gtk::Scrollable,
+                 public Gtk::Widget {
  public:
   Viewport();
   ~Viewport() override;

@@ -4,19 +4,18 @@
 
 #include <functional>
 
-#include "widgets/AccessibleRole.h"
 #include "widgets/ChildWidgets.h"
+#include "widgets/compat/AccessibleRole.h"
 
 namespace velmora {
 
 // Holds one child at a fixed width, at least a given width, at most a given width, or at most its
-// own natural width,
-// however wide the child's text would like to be: a label's natural width ignores size
-// requests, so the frame measures the child's height for the width it will really get. Its own
-// width never depends on the height it is offered, which spares a row around it GTK 4.8's search
-// for the width a wrapping child needs at each of a run of trial heights, laying out every text
-// in it at each.
-class WidthFrame : public AccessibleRole<>, public Gtk::Widget {
+// own natural width, however wide the child's text would like to be: a label's natural width
+// ignores size requests, so the frame measures the child's height for the width it will really get.
+// Its own width never depends on the height it is offered, which spares a row around it GTK 4.8's
+// search for the width a wrapping child needs at each of a run of trial heights, laying out every
+// text in it at each.
+class WidthFrame : public compat::AccessibleRole<>, public Gtk::Widget {
  public:
   enum class Mode { exactly, atLeast, atMost, natural };
 

@@ -43,9 +43,11 @@ orca.settings.enableKeyEcho = False
 orca.settings.enableBraille = False
 """
 
-# A phrase, then the voice Orca would speak it in; the phrase may hold quotes of its own, and
-# run over several lines.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^{}\n]*\}$", re.MULTILINE | re.DOTALL)
+# A phrase, then the voice Orca would speak it in: a voice's settings, or in Orca 48 a list of
+# them, or None for a phrase spoken in the default voice. The phrase may hold quotes of its own,
+# and run over several lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{[^{}\n]*\}|\[\{[^\n]*\}\]|None)$",
+                    re.MULTILINE | re.DOTALL)
 KEY_HANDLED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
 # What Orca 48 logs where the keyboard comes back to the object Orca's focus is already on.
 FOCUS_KEPT = "Setting locus of focus to existing locus of focus"
@@ -79,6 +81,21 @@ def orca_version():
                               "from orca import orca_platform; print(orca_platform.version)"],
                              capture_output=True, text=True, check=True).stdout
     return int(version.split(".")[0])
+
+
+def block(name, texts=""):
+    """What Orca says as the keyboard reaches a block titled `name` whose other texts read `texts`:
+    Orca 43 names it with its role, then reads its texts; Orca 48, which Debian pairs with a GTK
+    that names a block by all its texts (widgets/compat/GroupText), reads it in one phrase."""
+    if orca_version() < 48:
+        return [f"{name} panel."] + ([texts if texts.endswith(".") else f"{texts}."] if texts else [])
+    return [f"{name}, {texts} grouping" if texts else f"{name} grouping"]
+
+
+def line_break():
+    """How the lines of one text come in what Orca says of a block: Orca 43 hears each line as a
+    phrase of its own, Orca 48 the text as its label holds it."""
+    return ", " if orca_version() < 48 else "\n"
 
 
 def button(name):
@@ -249,7 +266,8 @@ class OrcaSession:
     @staticmethod
     def phrases(text):
         """The phrases of the SPEECH OUTPUT lines in `text`, in order."""
-        return [match.group(1) for match in SPEECH.finditer(text)]
+        # Orca's log indents the lines after a phrase's first.
+        return [re.sub(r"\n *", "\n", match.group(1)) for match in SPEECH.finditer(text)]
 
     # The app
 

@@ -5,8 +5,8 @@ import unittest
 
 import pyatspi
 
-from velmora_session import AppTestCase, SECTIONS, SECTION_TEXTS, eventually, has_state, \
-    readable_texts, selected_rows, sidebar_rows, walk, xdotool, WINDOW_COORDINATES_RIGHT
+from velmora_session import AppTestCase, GTK_VERSION, SECTIONS, SECTION_TEXTS, eventually, \
+    has_state, readable_texts, selected_rows, sidebar_rows, walk, xdotool, WINDOW_COORDINATES_RIGHT
 
 GTK_SCROLL_BAR_PARTS = {
     (pyatspi.ROLE_SCROLL_BAR, "GtkScrollbar"),
@@ -81,6 +81,11 @@ class AccessibilityTreeTest(AppTestCase):
         self.assertEqual(shown[1].description, "v2.0.0, Active, 2 of 20")
         # A button is read only while it holds the keyboard, so no row is read as its button.
         self.assertEqual(buttons(), [])
+        # GTK 4.14 and later keep a hidden button among its row's children, and Orca 48 reads a row
+        # through its children's names: there a hidden button bears its row's name.
+        if GTK_VERSION >= (4, 14):
+            self.assertEqual([[child.name for child in row] for row in shown],
+                             [[row.name] for row in shown])
         field = next(a for a in walk(frame) if a.getRole() == pyatspi.ROLE_TEXT)
         self.app.click(field, window)
         xdotool("key", "Tab", "End", "Tab")

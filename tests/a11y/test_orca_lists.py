@@ -6,7 +6,7 @@ import locale
 import os
 import unittest
 
-from orca_session import OrcaSession, button, orca_version
+from orca_session import OrcaSession, block, button, orca_version
 
 # The real window on a made-up catalogue and a feed of three events at fixed times
 # (CatalogueWindow.cpp); built with the benchmarks only.
@@ -31,10 +31,11 @@ def locale_installed(name):
         locale.setlocale(locale.LC_ALL, saved)
 
 
-def where_am_i_roles():
-    """What where-am-I says of a grid's tile before the tile: the grid's and the cell's roles
-    in Orca 43, nothing in Orca 48."""
-    return ["table.", "table cell."] if orca_version() < 48 else []
+def where_am_i(item):
+    """What where-am-I says of an item of a list, `item` being what the item says as it takes the
+    keyboard: Orca 43 says the grid's and the cell's roles first; Orca 48.1 reads any grid cell
+    once as a column header would be read and once as the cell, whatever the app gives it."""
+    return ["table.", "table cell.", *item] if orca_version() < 48 else [*item, *item]
 
 
 class ListTest(unittest.TestCase):
@@ -102,9 +103,8 @@ class SeedCatalogueTest(ListTest):
         ])
         # Where-am-I: the grid, then the tile as the keyboard found it.
         self.say("Right")
-        self.assertEqual(self.say("KP_Enter"), [
-            *where_am_i_roles(),
-            *heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")])
+        self.assertEqual(self.say("KP_Enter"), where_am_i(
+            heard("The Marrowby", "Monitoring, v2.0.0, Active, iOS, Unverified, Local, 2 of 20")))
 
     def test_each_release_says_its_product_version_status_and_where_it_is(self):
         self.go("ctrl+5", "F6")
@@ -116,8 +116,8 @@ class SeedCatalogueTest(ListTest):
             (["End"], heard("Sagewick", "v3.0.0, Development, 20 of 20")),
         ])
         # Where-am-I: the place among all twenty, said once.
-        self.assertEqual(self.say("KP_Enter"), [
-            "table.", "table cell.", *heard("Sagewick", "v3.0.0, Development, 20 of 20")])
+        self.assertEqual(self.say("KP_Enter"),
+                         where_am_i(heard("Sagewick", "v3.0.0, Development, 20 of 20")))
         self.assertMoves([(["Home"], first)])
         # The row's button is the next stop, named after its product, and back again.
         self.assertMoves([
@@ -138,7 +138,7 @@ class SeedCatalogueTest(ListTest):
         for keys, item in cases:
             with self.subTest(keys[0]):
                 self.go(*keys)
-                self.assertMoves([(["Tab"], ["VELMORA panel.", "Orrin Control Centre."])])
+                self.assertMoves([(["Tab"], block("VELMORA", "Orrin Control Centre"))])
                 self.assertEnters(["shift+Tab"], item)
                 self.assertMoves([(["shift+Tab"], ["Search applications text."])])
                 self.assertEnters(["Tab"], item)
@@ -168,13 +168,13 @@ class CatalogueWindowTest(ListTest):
                                                "Unverified, Local, 99,999 of 100,000")),
             (["Right"], last),
         ])
-        self.assertEqual(self.say("KP_Enter"), [*where_am_i_roles(), *last])
+        self.assertEqual(self.say("KP_Enter"), where_am_i(last))
 
     def test_the_last_release_says_its_place_among_all_products_once(self):
         self.go("ctrl+5", "F6", "F6")
         last = heard("Zub\u00f8stlar 99999", "v1.9, Development, 100,000 of 100,000")
         self.assertMoves([(["End"], last)])
-        self.assertEqual(self.say("KP_Enter"), ["table.", "table cell.", *last])
+        self.assertEqual(self.say("KP_Enter"), where_am_i(last))
 
     def test_each_event_says_its_summary_time_product_and_severity(self):
         # From the screen's first block to the feed's, its last, past the card's title.
@@ -191,7 +191,7 @@ class CatalogueWindowTest(ListTest):
             (["Down"], second),
         ])
         # The feed is the screen's last control too: out with Tab, back to the same event.
-        self.assertMoves([(["Tab"], ["VELMORA panel.", "Orrin Control Centre."])])
+        self.assertMoves([(["Tab"], block("VELMORA", "Orrin Control Centre"))])
         self.assertEnters(["shift+Tab"], second)
 
 

@@ -3,15 +3,16 @@
 #include <glibmm/extraclassinit.h>
 #include <gtk/gtk.h>
 
-namespace velmora {
+namespace velmora::compat {
 
 // For a class whose only class setup is its role.
 struct RoleOnly {
   static void setUp(GtkWidgetClass* /*widgetClass*/) {}
 };
 
-// A base that gives a widget class its accessible role as GTK makes the class: gtkmm 4.8 has no
-// call for it. `More::setUp` sets up whatever else of the class gtkmm does not wrap. List it
+// A base that gives a widget class its accessible role as GTK makes the class. No gtkmm 4 release
+// wraps GTK's class role setter (4.8 and 4.18 alike), so no version check fences it: it goes with
+// a gtkmm that does. `More::setUp` sets up whatever else of the class gtkmm does not wrap. List it
 // before the widget base, and give the derived class a type of its own
 // (Glib::ObjectBase("VelmoraName")): GTK makes each type's class once, with the role of its first
 // instance.
@@ -31,4 +32,4 @@ class AccessibleRole : public Glib::ExtraClassInit {
   }
 };
 
-}  // namespace velmora
+}  // namespace velmora::compat
