@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <glib/gi18n.h>
+#include <glibmm/main.h>
 
 #include <functional>
 #include <sstream>
@@ -59,9 +60,11 @@ MainWindow::MainWindow(VelmoraStore& store) : root_(store) {
   set_child(root_);
   root_.sidebar().focusEachRowOnce();
   installCommands();
+  prepareScreensAfterFirstFrame();
 }
 
 MainWindow::~MainWindow() {
+  preparing_.disconnect();
   if (GtkWindow* shortcuts = forgetShortcuts()) gtk_window_destroy(shortcuts);
 }
 
@@ -91,6 +94,16 @@ void MainWindow::showShortcuts() {
                              this);
   }
   gtk_window_present(shortcuts_);
+}
+
+void MainWindow::prepareScreensAfterFirstFrame() {
+  add_tick_callback([this](const Glib::RefPtr<Gdk::FrameClock>&) {
+    // The first frame is under way: an idle pass comes only once it is painted. Below input and
+    // drawing, a screen a pass, so that a click or a frame waits for one at most.
+    preparing_ = Glib::signal_idle().connect([this] { return root_.prepareNextScreen(); },
+                                             Glib::PRIORITY_LOW);
+    return false;
+  });
 }
 
 void MainWindow::installCommands() {

@@ -26,8 +26,12 @@ class MainWindow : public Gtk::ApplicationWindow {
   void showShortcuts();
   // Stops following the Keyboard Shortcuts window and returns it, if one is open.
   GtkWindow* forgetShortcuts();
+  // Once the window has shown its first frame, lays out its other screens ahead while the main
+  // loop has nothing else to do.
+  void prepareScreensAfterFirstFrame();
 
   GtkWindow* shortcuts_ = nullptr;
+  sigc::connection preparing_;
 
   RootView root_;
 };

@@ -16,6 +16,11 @@
 namespace velmora {
 namespace {
 
+// The screens whose first visit lays out and draws a screenful of items. Not Releases: a row
+// made while hidden had Orca read its button's name in place of the row's, now and then, as the
+// row took the keyboard.
+constexpr std::array<Section, 1> screensToPrepare = {Section::apps};
+
 Gtk::Separator& divider(Gtk::Orientation orientation) {
   auto& line = *Gtk::make_managed<Gtk::Separator>(orientation);
   line.add_css_class("vm-divider");
@@ -121,6 +126,12 @@ void RootView::moveToRegion(int step) {
     if (focusRegion(static_cast<std::size_t>(next))) break;
   }
   showFocusRings();
+}
+
+bool RootView::prepareNextScreen() {
+  if (prepared_ == screensToPrepare.size()) return false;
+  host_->prepare(screensToPrepare[prepared_++]);
+  return prepared_ < screensToPrepare.size();
 }
 
 void RootView::searchChanged() {

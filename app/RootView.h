@@ -32,6 +32,9 @@ class RootView : public Gtk::Box {
   // top bar, content, round again: to the current section's row, the search field or the
   // screen's first control.
   void moveToRegion(int step);
+  // Lays out ahead, hidden, the next of the screens whose first visit shows a screenful of items,
+  // so that a person's first visit to it has little left to do; false once every one is.
+  bool prepareNextScreen();
 
   Sidebar& sidebar() { return *sidebar_; }
   TopBar& topBar() { return *topBar_; }
@@ -56,6 +59,7 @@ class RootView : public Gtk::Box {
   TopBar* topBar_ = nullptr;
   Gtk::Box* content_ = nullptr;
   std::optional<ScreenHost> host_;
+  std::size_t prepared_ = 0;
 };
 
 }  // namespace velmora

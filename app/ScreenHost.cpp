@@ -55,15 +55,29 @@ ScreenHost::~ScreenHost() {
   pending_.disconnect();
 }
 
-void ScreenHost::show(Section section) {
-  Kept& next = kept_[section.value()];
-  if (!next.screen) {
-    next.screen = &buildScreen(section, store_, search_, title_);
-    next.screen->nameAfter(title_);
-    next.readAt = changes_;
-    next.screen->content().set_visible(false);
-    area_.append(next.screen->content());
+ScreenHost::Kept& ScreenHost::built(Section section) {
+  Kept& kept = kept_[section.value()];
+  if (!kept.screen) {
+    kept.screen = &buildScreen(section, store_, search_, title_);
+    kept.screen->nameAfter(title_);
+    kept.readAt = changes_;
+    kept.screen->content().set_visible(false);
+    area_.append(kept.screen->content());
   }
+  return kept;
+}
+
+void ScreenHost::prepare(Section section) {
+  if (section.value() == current_) return;
+  Kept& kept = built(section);
+  refresh(kept);
+  // A screen is shown in the room the shown one has.
+  const Gtk::Widget& shown = kept_[current_].screen->content();
+  kept.screen->prepare(shown.get_width(), shown.get_height());
+}
+
+void ScreenHost::show(Section section) {
+  Kept& next = built(section);
   if (Kept& shown = kept_[current_]; shown.screen && shown.screen != next.screen) {
     Gtk::Widget& old = shown.screen->content();
     // Focus left inside a hidden screen would come back with it.

@@ -32,6 +32,9 @@ class ScreenHost {
 
   // Shows the screen of `section`, built on its first visit.
   void show(Section section);
+  // Builds the screen of `section` if it is not yet, hidden, and lays out what its first visit
+  // would show, as far as it can while hidden.
+  void prepare(Section section);
 
   Screen& current() { return *kept_[current_].screen; }
 
@@ -42,6 +45,7 @@ class ScreenHost {
     std::uint64_t readAt = 0;
   };
 
+  Kept& built(Section section);
   void storeWillChange();
   void searchChanged(const Glib::ustring& search);
   void letGoOfHiddenScreens();

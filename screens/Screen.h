@@ -24,6 +24,9 @@ class Screen {
   virtual void nameAfter(Gtk::Widget& /*title*/) {}
   // Reads the store again after a change; a screen that shows nothing of it ignores it.
   virtual void reload() {}
+  // Lays out, while hidden, what it would first show in a content area `width` by `height`, so
+  // that its first visit has little left to do; a screen of fixed blocks has nothing to lay out.
+  virtual void prepare(int /*width*/, int /*height*/) {}
 };
 
 }  // namespace velmora

@@ -3,6 +3,9 @@
 #include <gtkmm/box.h>
 #include <gtkmm/scrollbar.h>
 
+#include "theme/ThemeMetrics.h"
+#include "widgets/LazyList.h"
+
 namespace velmora {
 
 ScreenScroll::ScreenScroll() {
@@ -16,6 +19,13 @@ ScreenScroll::ScreenScroll() {
 
 void ScreenScroll::scrollToTop() {
   get_vadjustment()->set_value(0);
+}
+
+void ScreenScroll::prepare(int width, int height) {
+  // The list is the screen's content, inside the screen's padding on every side.
+  if (LazyList* items = list()) {
+    items->prepare(width - 2 * theme::screenPadding, height - 2 * theme::screenPadding);
+  }
 }
 
 void ScreenScroll::labelList(Gtk::Widget& list, Gtk::Widget& title) {

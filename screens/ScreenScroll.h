@@ -16,6 +16,7 @@ class ScreenScroll : public Gtk::ScrolledWindow, public Screen {
   Gtk::Widget& content() override { return *this; }
   void nameAfter(Gtk::Widget& title) override;
   void scrollToTop() override;
+  void prepare(int width, int height) override;
 
  protected:
   // Replaces what the screen shows, keeping the scroll position where it can.

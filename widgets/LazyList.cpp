@@ -202,6 +202,16 @@ void LazyList::setLayout(const Layout& layout) {
   queue_resize();
 }
 
+void LazyList::prepare(int width, int viewHeight) {
+  // Only a list not yet laid out: one that has been knows its rows already.
+  if (width_ > 0 || width <= 0 || count() == 0) return;
+  width_ = width;
+  geometry_ = ListGeometry(layout_, count(), width_);
+  startMeasuring();
+  showRows(0, Band{0, viewHeight});
+  pool_.orderCells();
+}
+
 void LazyList::startMeasuring() {
   heights_.reset(geometry_.rows(), estimateAt(width_), layout_.rowSpacing);
   estimated_ = false;

@@ -76,6 +76,11 @@ class LazyList : public compat::AccessibleRole<ListFocus>, public Gtk::Widget {
   std::size_t count() const { return geometry_.count(); }
   // Lays the items out again with other spacings or columns, as a change of text size asks.
   void setLayout(const Layout& layout);
+  // Puts the items of the rows that a view `viewHeight` tall would show at its top on cells and
+  // measures them at `width`, ahead of the list's first layout, so that a list about to be shown
+  // has its cells made, styled and laid out already. The list laid out at another width measures
+  // them again; what they show stays theirs.
+  void prepare(int width, int viewHeight);
 
   // The widget showing the item at `position`, if one does.
   Gtk::Widget* cellAt(std::size_t position) const { return pool_.cellAt(position); }
