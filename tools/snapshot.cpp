@@ -171,6 +171,11 @@ int main(int argc, char** argv) {
                  options.section.c_str());
     return 2;
   }
+  if (options.firstFrame && *section == velmora::Section::command) {
+    // The window opens on Command, so choosing it changes nothing and paints no frame.
+    std::fprintf(stderr, "velmora-snapshot: --first-frame needs a section other than command\n");
+    return 2;
+  }
   // At a whole-number scale the window itself runs at that scale, as the app does under
   // GDK_SCALE: GTK then loads every icon at the device resolution instead of enlarging it.
   if (options.scale == std::floor(options.scale) && !std::getenv("GDK_SCALE")) {
