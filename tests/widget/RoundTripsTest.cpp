@@ -8,6 +8,7 @@
 #include "tests/widget/WindowTest.h"
 // X11 after gtkmm: its macros clash with gtkmm's names.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <gdk/x11/gdkx.h>
 
 namespace velmora::testing {
@@ -41,6 +42,12 @@ TEST_F(RoundTripsTest, CountsTheRequestsOfTheWindowsClientThatTheServerAnswers) 
          for (int i = 0; i < 3; ++i) XSync(windowDisplay(), False);
        },
        3},
+      {"an extension's request answered",
+       [](Gtk::Window&) {
+         int ignored = 0;
+         XTestQueryExtension(windowDisplay(), &ignored, &ignored, &ignored, &ignored);
+       },
+       1},
       {"requests that wait for nothing",
        [](Gtk::Window& window) {
          XRaiseWindow(windowDisplay(), windowId(window));
@@ -57,6 +64,9 @@ TEST_F(RoundTripsTest, CountsTheRequestsOfTheWindowsClientThatTheServerAnswers) 
        },
        0},
   };
+  // Xlib asks the server about an extension once, on its first use.
+  int ignored = 0;
+  XTestQueryExtension(windowDisplay(), &ignored, &ignored, &ignored, &ignored);
   support::RoundTrips roundTrips(*window);
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
