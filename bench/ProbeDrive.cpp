@@ -13,6 +13,7 @@
 #include "bench/SyntheticCatalogue.h"
 #include "support/AppWindow.h"
 #include "support/FrameWatch.h"
+#include "support/RoundTrips.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
 #include "theme/Theme.h"
@@ -43,7 +44,8 @@ std::unique_ptr<MainWindow> openWindow(VelmoraStore& store) {
 
 class Driver {
  public:
-  explicit Driver(MainWindow& window) : window_(window), root_(window.rootView()), watch_(window) {}
+  explicit Driver(MainWindow& window)
+      : window_(window), root_(window.rootView()), watch_(window), roundTrips_(window) {}
 
   // A click on a section's sidebar row, timed from the button's release, when it acts, to the
   // frame that shows the section.
@@ -52,17 +54,21 @@ class Driver {
     support::pointTo(root_.sidebar().row(section));
     support::pressButton();
     support::pause(restMilliseconds);
+    const long long before = roundTrips_.count();
     const std::int64_t start = g_get_monotonic_time();
     support::releaseButton();
     measure(series, start, [&] { return root_.selected() == section; });
+    reportSample("round-trips/" + series, static_cast<double>(roundTrips_.count() - before));
   }
 
   // One key typed into the search field, timed to the frame that shows the new search.
   void typeKey(const std::string& keyName, const Glib::ustring& expected,
                const std::string& series) {
+    const long long before = roundTrips_.count();
     const std::int64_t start = g_get_monotonic_time();
     support::strokeKey(keyName);
     measure(series, start, [&] { return root_.search().raw() == expected.raw(); });
+    reportSample("round-trips/" + series, static_cast<double>(roundTrips_.count() - before));
   }
 
   // Types a word and takes it back, key by key.
@@ -179,6 +185,9 @@ class Driver {
   MainWindow& window_;
   RootView& root_;
   support::FrameWatch watch_;
+  // Every request that waits for the server's answer, from the input's arrival to the rest
+  // after its frame.
+  support::RoundTrips roundTrips_;
 };
 
 std::string repeatedTo(std::size_t size, const std::string& piece) {

@@ -3,6 +3,7 @@
 #include <glibmm/main.h>
 #include <gtkmm/application.h>
 #include <gtkmm/box.h>
+#include <gtkmm/button.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/init.h>
 #include <gtkmm/label.h>
@@ -13,6 +14,7 @@
 #include "bench/ProbeReport.h"
 #include "bench/ProcessMemory.h"
 #include "support/FrameWatch.h"
+#include "support/RoundTrips.h"
 #include "support/Settle.h"
 #include "support/XInput.h"
 #include "theme/ThemeMetrics.h"
@@ -78,13 +80,22 @@ int probeBareTyping(int rounds) {
   window->set_default_size(theme::window.minimumWidth, theme::window.minimumHeight);
   auto& column = *Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
   auto& field = *Gtk::make_managed<Gtk::Entry>();
+  auto& label = *Gtk::make_managed<Gtk::Label>("Velmora");
+  // A click that changes what the window shows: a text of another width, which GTK lays out
+  // anew, as a section change does.
+  auto& button = *Gtk::make_managed<Gtk::Button>("Applications");
+  button.signal_clicked().connect([&label] {
+    label.set_text(label.get_text() == "Velmora" ? "Velmora / Applications" : "Velmora");
+  });
   column.append(field);
-  column.append(*Gtk::make_managed<Gtk::Label>("Velmora"));
+  column.append(label);
+  column.append(button);
   window->set_child(column);
   window->present();
   support::pause(restMilliseconds);
   {
     support::FrameWatch watch(*window);
+    support::RoundTrips roundTrips(*window);
     support::pointTo(field);
     support::pressButton();
     support::releaseButton();
@@ -92,6 +103,7 @@ int probeBareTyping(int rounds) {
     for (int round = 0; round < rounds; ++round) {
       for (const char* key : {"v", "e", "l", "BackSpace", "BackSpace", "BackSpace"}) {
         const Glib::ustring before = field.get_text();
+        const long long tripsBefore = roundTrips.count();
         const std::int64_t start = g_get_monotonic_time();
         support::strokeKey(key);
         if (const auto painted =
@@ -99,7 +111,23 @@ int probeBareTyping(int rounds) {
           reportSample("keystroke/bare", static_cast<double>(*painted - start) / 1000.0);
         }
         support::pause(restMilliseconds);
+        reportSample("round-trips/keystroke/bare",
+                     static_cast<double>(roundTrips.count() - tripsBefore));
       }
+    }
+    support::pointTo(button);
+    // The first click to each text lays out what GTK sets up once; the later ones are the cost.
+    constexpr int unmeasuredClicks = 2;
+    for (int round = 0; round < unmeasuredClicks + rounds; ++round) {
+      const Glib::ustring before = label.get_text();
+      support::pressButton();
+      support::pause(restMilliseconds);
+      const long long tripsBefore = roundTrips.count();
+      support::releaseButton();
+      watch.nextFrameWhere([&] { return label.get_text().raw() != before.raw(); });
+      support::pause(restMilliseconds);
+      if (round < unmeasuredClicks) continue;
+      reportSample("round-trips/click/bare", static_cast<double>(roundTrips.count() - tripsBefore));
     }
   }
   delete window;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -25,6 +26,11 @@ inline double median(const std::vector<double>& samples) {
 }
 inline double p95(const std::vector<double>& samples) {
   return percentile(samples, 0.95);
+}
+// 0 for none.
+inline double mean(const std::vector<double>& samples) {
+  if (samples.empty()) return 0;
+  return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 // The share (0...1) of samples strictly below `limit`.

@@ -321,6 +321,56 @@ double loadAverage() {
   return load;
 }
 
+// "mean (median / p95)" of counts.
+std::string counted(const std::vector<double>& samples) {
+  if (samples.empty()) return "not measured";
+  return format("%.1f (%.0f / %.0f)", mean(samples), median(samples), p95(samples));
+}
+
+constexpr const char* sections[] = {"Command",  "Applications", "Revenue", "Security",
+                                    "Releases", "Systems",      "Settings"};
+
+// How often the window waits for the X server's answer while a keystroke or a section change
+// reaches the screen, beside the bare window's entry and a click in it that changes a text. GTK
+// 4.8's X11 backend asks the server for the window's place, its monitor and the monitor's work
+// area each time a window is laid out, twice a layout, and whether a window manager is there at
+// every frame: the time of a frame does not show these waits apart.
+void roundTripRows(Table& table, const std::vector<Side>& sides, const Bare& bare) {
+  const auto bareCount = [&](const std::string& series) {
+    return counted(pooled(runsOf(bare.typing, "round-trips/" + series + "/bare")));
+  };
+  for (const char* size : {"20", "10000", "100000"}) {
+    const std::string series = std::string("round-trips/keystroke/") + size;
+    const bool any = std::any_of(sides.begin(), sides.end(),
+                                 [&](const Side& side) { return side.reported(series); });
+    if (!any) continue;
+    table.row(
+        std::string("X round trips a keystroke, ") + size + " products (mean (median / p95))",
+        [&](const Side& side) { return counted(pooled(side.series(series))); },
+        bareCount("keystroke"));
+  }
+  for (const char* size : {"20", "100000"}) {
+    for (const char* visit : {"first", "later"}) {
+      const auto all = [&](const Side& side) {
+        std::vector<double> samples;
+        for (const char* section : sections) {
+          const std::vector<double> some = pooled(side.series(std::string("round-trips/section/") +
+                                                              visit + "/" + size + "/" + section));
+          samples.insert(samples.end(), some.begin(), some.end());
+        }
+        return samples;
+      };
+      const bool any = std::any_of(sides.begin(), sides.end(),
+                                   [&](const Side& side) { return !all(side).empty(); });
+      if (!any) continue;
+      table.row(
+          std::string("X round trips a section change, ") + visit + " visits, " + size +
+              " products (mean (median / p95); bare: a click that changes a text)",
+          [&](const Side& side) { return counted(all(side)); }, bareCount("click"));
+    }
+  }
+}
+
 void report(const Options& options) {
   std::vector<Side> sides;
   if (!options.before.empty()) sides.emplace_back("before", options.before);
@@ -381,6 +431,7 @@ void report(const Options& options) {
                 return atMost(overBare(side), keystrokeOverBareGoal);
               });
   }
+  roundTripRows(table, sides, bare);
   for (const char* kind : {"ascii", "accented"}) {
     const std::string name = std::string("pasted-1MiB-") + kind + "/" + options.largest;
     table.latencyRow(
@@ -393,8 +444,7 @@ void report(const Options& options) {
   constexpr double laterVisitGoal = 8;
   for (const auto& [size, goal] : {std::pair{"20", 16.7}, std::pair{"100000", 33.0}}) {
     for (const char* visit : {"first", "later"}) {
-      for (const char* section :
-           {"Command", "Applications", "Revenue", "Security", "Releases", "Systems", "Settings"}) {
+      for (const char* section : sections) {
         const std::string series = std::string("section/") + visit + "/" + size + "/" + section;
         const bool any = std::any_of(sides.begin(), sides.end(),
                                      [&](const Side& side) { return side.reported(series); });

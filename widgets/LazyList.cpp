@@ -131,6 +131,9 @@ void LazyList::changeItems(std::size_t count, KeyOf keyOf) {
   followRemembered();
   itemsChanged();
   keepFocus(focused);
+  // The rows in view take their items and are measured now, while the frame clock waits for the
+  // next frame, rather than in the frame's layout: the frame then lays out what is known, once.
+  if (width_ > 0 && get_mapped()) showRowsInView(false);
 }
 
 void LazyList::keepFocus(std::optional<std::size_t> focusedBefore) {

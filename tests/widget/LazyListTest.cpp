@@ -205,6 +205,28 @@ TEST_F(LazyListTest, EndReachesTheVeryEndOfALongListOfUnevenRows) {
   EXPECT_DOUBLE_EQ(*topInView(99'999) + last->get_height(), viewHeight);
 }
 
+TEST_F(LazyListTest, TheItemsInViewAreOnCellsAsSoonAsTheItemsChange) {
+  // A search's keystroke leaves its frame only the layout: the rows in view take their new items
+  // as the change is made, not when the window is next laid out.
+  std::vector<std::size_t> all(100);
+  std::iota(all.begin(), all.end(), 0);
+  std::vector<std::size_t> odd;
+  for (std::size_t number : all) {
+    if (number % 2 == 1) odd.push_back(number);
+  }
+  changeTo(all);
+  settle();
+  const std::vector<std::size_t> shown = inView();
+  ASSERT_FALSE(shown.empty());
+  changeTo(odd);
+  for (std::size_t position : shown) {
+    SCOPED_TRACE(position);
+    Gtk::Widget* cell = list->cellAt(position);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(textOf(cell), textOf(itemAt(position)));
+  }
+}
+
 TEST_F(LazyListTest, ACellKeepsItsItemAndTheFocusWhileTheItemsChange) {
   std::vector<std::size_t> all(1'000);
   std::iota(all.begin(), all.end(), 0);
