@@ -7,7 +7,7 @@ namespace velmora::compat {
 
 #if GTK_CHECK_VERSION(4, 14, 0)
 
-ViewNote::ViewNote(Gtk::Widget& view) : view_(view), announcer_(view) {
+ViewNote::ViewNote(Gtk::Widget& view) : announcer_(view) {
   auto focus = Gtk::EventControllerFocus::create();
   // The view itself, not a child inside it; GTK says nothing of entering where the keyboard comes
   // to the view itself, only that the view is the focus.
@@ -21,7 +21,7 @@ ViewNote::ViewNote(Gtk::Widget& view) : view_(view), announcer_(view) {
       return false;
     });
   });
-  view_.add_controller(focus);
+  view.add_controller(focus);
 }
 
 ViewNote::~ViewNote() {
@@ -34,20 +34,19 @@ void ViewNote::show(const Glib::ustring& note) {
 
 #else
 
-ViewNote::ViewNote(Gtk::Widget& view) : view_(view) {}
+ViewNote::ViewNote(Gtk::Widget& view) : announcer_(view) {}
 
 ViewNote::~ViewNote() = default;
 
-// Orca speaks every change of the focused view's description, so only a real one is made.
+// Orca speaks every change of the focused view's description, so only a real one is made: the
+// announcer on GTK 4.8 is the view's description.
 void ViewNote::show(const Glib::ustring& note) {
   if (note.raw() == note_.raw()) return;
   note_ = note;
-  GtkAccessible* accessible = GTK_ACCESSIBLE(view_.gobj());
   if (note_.empty()) {
-    gtk_accessible_reset_property(accessible, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION);
+    announcer_.withdraw();
   } else {
-    gtk_accessible_update_property(accessible, GTK_ACCESSIBLE_PROPERTY_DESCRIPTION, note_.c_str(),
-                                   -1);
+    announcer_.announce(note_);
   }
 }
 

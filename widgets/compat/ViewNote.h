@@ -22,10 +22,9 @@ class ViewNote {
   void show(const Glib::ustring& note);
 
  private:
-  Gtk::Widget& view_;
   Glib::ustring note_;
-#if GTK_CHECK_VERSION(4, 14, 0)
   Announcer announcer_;
+#if GTK_CHECK_VERSION(4, 14, 0)
   sigc::connection pending_;
 #endif
 };
