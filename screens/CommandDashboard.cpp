@@ -27,12 +27,10 @@ void CommandDashboard::reload() {
   const auto& apps = store_.apps.get();
   trackedProducts_->set_text(std::to_string(apps.size()));
   const std::size_t count = std::min(priorityCount, apps.size());
-  // The card reads its rows' labels, so only rows that come or go change what it says.
-  if (rows_.size() != count) {
+  card_->changeTexts([&] {
     resizeRows(count);
-    card_->describeByTexts();
-  }
-  for (std::size_t i = 0; i < count; ++i) show(rows_[i], apps[i]);
+    for (std::size_t i = 0; i < count; ++i) show(rows_[i], apps[i]);
+  });
 }
 
 void CommandDashboard::resizeRows(std::size_t count) {

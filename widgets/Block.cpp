@@ -67,9 +67,19 @@ void Block::unroot_vfunc() {
   ItemBox::unroot_vfunc();
 }
 
-void Block::describeByTexts() {
+void Block::stopFollowing() {
   for (sigc::connection& connection : followed_) connection.disconnect();
   followed_.clear();
+}
+
+void Block::changeTexts(const std::function<void()>& changes) {
+  stopFollowing();
+  changes();
+  describeByTexts();
+}
+
+void Block::describeByTexts() {
+  stopFollowing();
   // A text that changes is read as it is now.
   for (Gtk::Label* label : describe()) {
     followed_.push_back(label->property_label().signal_changed().connect([this] { describe(); }));

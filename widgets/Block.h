@@ -2,6 +2,7 @@
 
 #include <gtkmm/label.h>
 
+#include <functional>
 #include <vector>
 
 #include "widgets/ItemBox.h"
@@ -23,6 +24,9 @@ class Block : public ItemBox {
   // again.
   void nameAfter(Gtk::Label& title);
   void describeByTexts();
+  // Makes `changes` to the texts inside the block, then reads it once as it is after them, rather
+  // than once for each text changed.
+  void changeTexts(const std::function<void()>& changes);
   // Reads `texts`, outside the block, after its own.
   void alsoRead(std::vector<Gtk::Label*> texts);
 
@@ -34,6 +38,7 @@ class Block : public ItemBox {
  private:
   // Gives screen readers the block's texts as they read now; returns the labels read.
   std::vector<Gtk::Label*> describe();
+  void stopFollowing();
 
   Gtk::Label* title_ = nullptr;
   std::vector<Gtk::Label*> alsoRead_;
