@@ -24,8 +24,8 @@ Gtk::Box& metric(std::string_view icon, const Glib::ustring& value, const Glib::
 }
 
 Gtk::Widget& metricRow(std::initializer_list<Gtk::Widget*> tiles) {
-  // Flexible tiles of equal flexibility get equal shares of the row, centred in it.
-  for (Gtk::Widget* tile : tiles) tile->set_valign(Gtk::Align::CENTER);
+  // Flexible tiles of equal flexibility get equal shares of the row, each in the middle of its
+  // height.
   auto& row = *Gtk::make_managed<EqualShareRow>(theme::metric.rowSpacing, tiles);
   row.set_hexpand(true);
   return row;

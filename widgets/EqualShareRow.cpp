@@ -97,7 +97,15 @@ void EqualShareRow::size_allocate_vfunc(int width, int height, int) {
   int x = 0;
   for (std::size_t i = 0; i < children_.size(); ++i) {
     const int left = rightToLeft ? width - x - widths[i] : x;
-    children_[i]->size_allocate(Gtk::Allocation(left, 0, widths[i], height), -1);
+    // Each child in the middle of the row at its height for its share. Aligned by GTK instead,
+    // a child would first be asked its width for the row's height, which makes GTK 4.8 search
+    // for the width at which every wrapping text inside it fits that height.
+    int minimum = 0, natural = 0, ignored = 0;
+    children_[i]->measure(Gtk::Orientation::VERTICAL, widths[i], minimum, natural, ignored,
+                          ignored);
+    const int childHeight = std::min(height, std::max(minimum, natural));
+    children_[i]->size_allocate(
+        Gtk::Allocation(left, (height - childHeight) / 2, widths[i], childHeight), -1);
     x += widths[i] + spacing_;
   }
 }

@@ -10,10 +10,10 @@
 
 namespace velmora {
 
-// Children side by side in equal shares of the row's width, as flexible tiles share a row. A
-// child that needs more than its share gets what it needs and the others share the rest, so
-// large text widens the one tile whose word cannot wrap, rather than every tile, and the window
-// with them.
+// Children side by side in equal shares of the row's width, as flexible tiles share a row, each
+// in the middle of the row's height at its own height. A child that needs more than its share
+// gets what it needs and the others share the rest, so large text widens the one tile whose word
+// cannot wrap, rather than every tile, and the window with them.
 class EqualShareRow : public Glib::ExtraClassInit, public Gtk::Widget {
  public:
   EqualShareRow(int spacing, std::initializer_list<Gtk::Widget*> children);

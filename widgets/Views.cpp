@@ -4,6 +4,7 @@
 #include "widgets/FittingLabel.h"
 #include "widgets/LineWithinRoom.h"
 #include "widgets/SteadyLabel.h"
+#include "widgets/WrappingLabel.h"
 
 namespace velmora::views {
 namespace {
@@ -65,7 +66,7 @@ void makeText(Gtk::Label& label, const Glib::ustring& content, Styles styles) {
 }  // namespace
 
 Gtk::Label& text(const Glib::ustring& content, Styles styles) {
-  auto& label = *Gtk::make_managed<Gtk::Label>();
+  auto& label = *Gtk::make_managed<WrappingLabel>();
   makeText(label, content, styles);
   return label;
 }

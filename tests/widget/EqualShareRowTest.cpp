@@ -105,6 +105,24 @@ TEST_F(EqualShareRowTest, SharesEquallyButWhatATileCannotDoWithout) {
   }
 }
 
+TEST_F(EqualShareRowTest, EachTileStandsInTheMiddleOfTheRowAtItsOwnHeight) {
+  // Narrow enough that the second tile wraps onto two lines and the others keep one; the row is
+  // as tall as the window.
+  const std::vector<Placed> placed =
+      laidOutAt(leastWidth(*tiles_[2]) + 3 * leastWidth(*tiles_[1]) + 3 * spacing);
+  const int rowHeight = row_->get_height();
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    SCOPED_TRACE(i);
+    int minimum = 0, natural = 0, ignored = 0;
+    tiles_[i]->measure(Gtk::Orientation::VERTICAL, placed[i].width, minimum, natural, ignored,
+                       ignored);
+    EXPECT_EQ(tiles_[i]->get_height(), natural);
+    const float top = boundsInWindow(*tiles_[i]).origin.y - boundsInWindow(*row_).origin.y;
+    EXPECT_EQ(static_cast<int>(top), (rowHeight - natural) / 2);
+  }
+  EXPECT_GT(tiles_[1]->get_height(), tiles_[0]->get_height()) << "the long word's tile wraps";
+}
+
 TEST_F(EqualShareRowTest, RightToLeftRunsFromTheRightEdge) {
   row_->set_direction(Gtk::TextDirection::RTL);
   const int width = 4 * leastWidth(*tiles_[2]) + 3 * spacing;
