@@ -8,22 +8,16 @@ FittingLabel::FittingLabel() : Glib::ObjectBase("VelmoraFittingLabel") {}
 
 void FittingLabel::lineSize(int& width, int& height) const {
   auto* self = const_cast<FittingLabel*>(this);
-  // Read in place: GTK asks for sizes many times a frame, and the text seldom changes.
-  const std::string_view text = gtk_label_get_text(self->gobj());
-  const PangoFontDescription* font =
-      pango_context_get_font_description(gtk_widget_get_pango_context(self->Gtk::Widget::gobj()));
-  if (!measuredFont_.gobj() || text != measuredText_ ||
-      !pango_font_description_equal(font, measuredFont_.gobj())) {
+  const LineSize::Size line = line_.of(*this, [self] {
     // Single-line, the label's own layout is the line, and GTK draws it as it is.
-    const auto layout = get_wrap()
-                            ? self->create_pango_layout(Glib::ustring(text.data(), text.size()))
-                            : self->get_layout();
-    layout->get_pixel_size(lineWidth_, lineHeight_);
-    measuredText_ = text;
-    measuredFont_ = Pango::FontDescription(const_cast<PangoFontDescription*>(font), true);
-  }
-  width = lineWidth_;
-  height = lineHeight_;
+    const auto layout =
+        self->get_wrap() ? self->create_pango_layout(self->get_text()) : self->get_layout();
+    LineSize::Size size;
+    layout->get_pixel_size(size.width, size.height);
+    return size;
+  });
+  width = line.width;
+  height = line.height;
 }
 
 int FittingLabel::wrappedHeight(int width) const {

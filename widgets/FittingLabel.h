@@ -1,9 +1,8 @@
 #pragma once
 
 #include <gtkmm/label.h>
-#include <pangomm/fontdescription.h>
 
-#include <string>
+#include "widgets/LineSize.h"
 
 namespace velmora {
 
@@ -28,10 +27,7 @@ class FittingLabel : public Gtk::Label {
   // Its height wrapped at `width`, narrower than its line.
   int wrappedHeight(int width) const;
 
-  mutable std::string measuredText_;
-  mutable Pango::FontDescription measuredFont_;
-  mutable int lineWidth_ = 0;
-  mutable int lineHeight_ = 0;
+  mutable LineSize line_;
 };
 
 }  // namespace velmora

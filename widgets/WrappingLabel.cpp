@@ -1,34 +1,25 @@
 #include "widgets/WrappingLabel.h"
 
-#include <string_view>
-
 namespace velmora {
 
 WrappingLabel::WrappingLabel() : Glib::ObjectBase("VelmoraWrappingLabel") {}
 
 void WrappingLabel::lineSize(int& width, int& height) const {
   auto* self = const_cast<WrappingLabel*>(this);
-  const std::string_view text = gtk_label_get_text(self->gobj());
-  const PangoFontDescription* font =
-      pango_context_get_font_description(gtk_widget_get_pango_context(self->Gtk::Widget::gobj()));
-  if (!measuredFont_.gobj() || text != measuredText_ ||
-      !pango_font_description_equal(font, measuredFont_.gobj())) {
+  const LineSize::Size line = line_.of(*this, [self] {
     // A copy of the label's own layout carries the style's letter spacing; laid out unbounded,
     // it is the line.
-    PangoLayout* line = pango_layout_copy(gtk_label_get_layout(self->gobj()));
-    pango_layout_set_width(line, -1);
-    pango_layout_set_ellipsize(line, PANGO_ELLIPSIZE_NONE);
+    PangoLayout* copy = pango_layout_copy(gtk_label_get_layout(self->gobj()));
+    pango_layout_set_width(copy, -1);
+    pango_layout_set_ellipsize(copy, PANGO_ELLIPSIZE_NONE);
     int lineWidth = 0, lineHeight = 0;
-    pango_layout_get_size(line, &lineWidth, &lineHeight);
-    g_object_unref(line);
+    pango_layout_get_size(copy, &lineWidth, &lineHeight);
+    g_object_unref(copy);
     // Rounded up to whole pixels, as GTK rounds a label's sizes.
-    lineWidth_ = PANGO_PIXELS_CEIL(lineWidth);
-    lineHeight_ = PANGO_PIXELS_CEIL(lineHeight);
-    measuredText_ = text;
-    measuredFont_ = Pango::FontDescription(const_cast<PangoFontDescription*>(font), true);
-  }
-  width = lineWidth_;
-  height = lineHeight_;
+    return LineSize::Size{PANGO_PIXELS_CEIL(lineWidth), PANGO_PIXELS_CEIL(lineHeight)};
+  });
+  width = line.width;
+  height = line.height;
 }
 
 void WrappingLabel::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum,

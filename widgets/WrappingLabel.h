@@ -1,9 +1,8 @@
 #pragma once
 
 #include <gtkmm/label.h>
-#include <pangomm/fontdescription.h>
 
-#include <string>
+#include "widgets/LineSize.h"
 
 namespace velmora {
 
@@ -26,10 +25,7 @@ class WrappingLabel : public Gtk::Label {
   // the font has changed.
   void lineSize(int& width, int& height) const;
 
-  mutable std::string measuredText_;
-  mutable Pango::FontDescription measuredFont_;
-  mutable int lineWidth_ = 0;
-  mutable int lineHeight_ = 0;
+  mutable LineSize line_;
 };
 
 }  // namespace velmora
